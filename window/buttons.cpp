@@ -1,0 +1,123 @@
+#include "window/buttons.h"
+
+#include "colour/errors.h"
+#include "window/form.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace lumivik {
+
+PushButton::PushButton(Form& form, QString name, int tabIndex, QWidget* parent)
+    : Control(form, std::move(name), tabIndex), button_(new QPushButton(parent)) {
+    button_->setObjectName(Name());
+    button_->setFocusPolicy(Qt::TabFocus);
+    button_->setAutoDefault(false);
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] {
+        form_.Dispatch(Name() + QStringLiteral(" click"), [this] {
+            if (onClick)
+                onClick();
+        });
+    });
+}
+
+QWidget* PushButton::Widget() const {
+    return button_;
+}
+
+void PushButton::SetCaption(const QString& caption) {
+    button_->setText(caption);
+}
+
+CheckBox::CheckBox(Form& form, QString name, int tabIndex, QWidget* parent)
+    : Control(form, std::move(name), tabIndex), box_(new QCheckBox(parent)) {
+    box_->setObjectName(Name());
+    box_->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(box_, &QCheckBox::clicked, box_, [this] {
+        form_.Dispatch(Name() + QStringLiteral(" click"), [this] {
+            if (onClick)
+                onClick();
+        });
+    });
+}
+
+QWidget* CheckBox::Widget() const {
+    return box_;
+}
+
+void CheckBox::SetCaption(const QString& caption) {
+    box_->setText(caption);
+}
+
+int CheckBox::Value() const {
+    return box_->isChecked() ? 1 : 0;
+}
+
+void CheckBox::SetValue(int value) {
+    if (value != 0 && value != 1)
+        throw RuntimeError(ErrorKind::InvalidPropertyValue,
+                           Name().toStdString() + " cannot take " + std::to_string(value));
+    if (value == Value())
+        return;
+    {
+        const QSignalBlocker blocker(box_);
+        box_->setChecked(value == 1);
+    }
+    if (onClick)
+        onClick();
+}
+
+OptionButton::OptionButton(Form& form, QString name, int tabIndex, QWidget* parent,
+                           std::shared_ptr<OptionGroup> group)
+    : Control(form, std::move(name), tabIndex), radio_(new QRadioButton(parent)),
+      group_(std::move(group)) {
+    radio_->setObjectName(Name());
+    radio_->setFocusPolicy(Qt::TabFocus);
+    // The group rule is kept here: Qt's exclusive groups cannot have none selected.
+    radio_->setAutoExclusive(false);
+    group_->members.push_back(this);
+    QObject::connect(radio_, &QRadioButton::clicked, radio_, [this] { SetValue(true); });
+}
+
+QWidget* OptionButton::Widget() const {
+    return radio_;
+}
+
+void OptionButton::SetCaption(const QString& caption) {
+    radio_->setText(caption);
+}
+
+bool OptionButton::Value() const {
+    return radio_->isChecked();
+}
+
+void OptionButton::SetValue(bool selected) {
+    const QSignalBlocker blocker(radio_);
+    radio_->setChecked(selected);
+    if (!selected)
+        return;
+    for (OptionButton* other : group_->members) {
+        if (other != this) {
+            const QSignalBlocker otherBlocker(other->radio_);
+            other->radio_->setChecked(false);
+        }
+    }
+}
+
+bool OptionButton::IsTabStop() const {
+    const auto& members = group_->members;
+    const auto selected =
+        std::find_if(members.begin(), members.end(), [](auto* m) { return m->Value(); });
+    if (selected != members.end())
+        return *selected == this;
+    const auto first = std::min_element(members.begin(), members.end(), [](auto* a, auto* b) {
+        return a->TabIndex() < b->TabIndex();
+    });
+    return *first == this;
+}
+
+} // namespace lumivik

@@ -1,0 +1,250 @@
+#include "window/form.h"
+
+#include "colour/errors.h"
+#include "window/back_colour.h"
+#include "window/control.h"
+#include "window/form_window.h"
+#include "window/text_field.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace lumivik {
+
+Form::Form(SystemColours& systemColours)
+    : systemColours_(systemColours), window_(std::make_unique<FormWindow>(*this)) {
+    reportUntrapped = [](const QString& line) {
+        std::fprintf(stderr, "lumivik: %s\n", line.toLocal8Bit().constData());
+        std::fflush(stderr);
+    };
+    qApp->installEventFilter(this);
+}
+
+Form::~Form() {
+    qApp->removeEventFilter(this);
+    controls_.clear();
+}
+
+QWidget* Form::Window() const {
+    return window_.get();
+}
+
+void Form::Register(std::unique_ptr<Control> control) {
+    Q_ASSERT(!byName_.contains(control->Name()));
+    byName_.insert(control->Name(), control.get());
+    byWidget_.insert(control->Widget(), control.get());
+    controls_.push_back(std::move(control));
+}
+
+Control* Form::Find(const QString& name) const {
+    return byName_.value(name, nullptr);
+}
+
+Control* Form::ControlOf(const QWidget* widget) const {
+    for (; widget; widget = widget->parentWidget()) {
+        if (Control* control = byWidget_.value(widget, nullptr))
+            return control;
+    }
+    return nullptr;
+}
+
+bool Form::OwnsWidget(const QObject* object) const {
+    return object->isWidgetType() && static_cast<const QWidget*>(object)->window() == window_.get();
+}
+
+void Form::SetCaption(const QString& caption) {
+    window_->setWindowTitle(caption);
+}
+
+void Form::SetBackColour(PackedColour colour) {
+    PaintBackColour(*window_, QPalette::Window, colour, systemColours_);
+}
+
+void Form::Show() {
+    shown_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window_->move(area.center() - QPoint(window_->width() / 2, window_->height() / 2));
+    }
+    window_->show();
+    Dispatch(QStringLiteral("first focus"), [this] {
+        if (Control* first = NextInTabOrder(nullptr, true))
+            MoveFocus(first);
+    });
+}
+
+void Form::Minimise() {
+    window_->showMinimized();
+}
+
+void Form::Close() {
+    window_->close();
+}
+
+void Form::RaiseUnload() {
+    Dispatch(QStringLiteral("unload"), [this] {
+        if (onUnload)
+            onUnload();
+    });
+}
+
+void Form::Dispatch(const QString& what, const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const RuntimeError& error) {
+        reportUntrapped(
+            QStringLiteral("untrapped error in %1: %2").arg(what, QString::fromUtf8(error.what())));
+    } catch (const std::exception& error) {
+        reportUntrapped(
+            QStringLiteral("failure in %1: %2").arg(what, QString::fromUtf8(error.what())));
+    }
+}
+
+Control* Form::NextInTabOrder(const Control* from, bool forward) const {
+    std::vector<Control*> stops;
+    for (const auto& control : controls_) {
+        if (control->IsTabStop() && control->CanFocus())
+            stops.push_back(control.get());
+    }
+    if (stops.empty())
+        return nullptr;
+    std::sort(stops.begin(), stops.end(),
+              [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    if (!from)
+        return forward ? stops.front() : stops.back();
+    const int here = from->TabIndex();
+    if (forward) {
+        for (Control* stop : stops) {
+            if (stop->TabIndex() > here)
+                return stop;
+        }
+        return stops.front();
+    }
+    for (auto it = stops.rbegin(); it != stops.rend(); ++it) {
+        if ((*it)->TabIndex() < here)
+            return *it;
+    }
+    return stops.back();
+}
+
+void Form::SetFocusTo(Control* control) {
+    if (!shown_ || !control || !control->CanFocus())
+        return;
+    if (validating_) {
+        focusRequest_ = control;
+        return;
+    }
+    MoveFocus(control);
+}
+
+bool Form::MoveFocus(Control* target) {
+    if (target == active_)
+        return true;
+    Control* leaving = active_;
+    if (leaving) {
+        validating_ = true;
+        focusRequest_ = nullptr;
+        bool cancel = false;
+        try {
+            if (auto* field = dynamic_cast<TextField*>(leaving))
+                field->RaiseValidate(cancel);
+        } catch (...) {
+            validating_ = false;
+            throw;
+        }
+        validating_ = false;
+        if (cancel)
+            return false;
+        if (focusRequest_)
+            target = focusRequest_;
+        if (target == leaving)
+            return false;
+    }
+    active_ = target;
+    movingFocus_ = true;
+    target->Widget()->setFocus(Qt::OtherFocusReason);
+    movingFocus_ = false;
+    if (leaving && leaving->onLostFocus)
+        leaving->onLostFocus();
+    if (active_ == target && target->onGotFocus)
+        target->onGotFocus();
+    return true;
+}
+
+void Form::AdoptFocus(Control* control) {
+    Control* leaving = active_;
+    active_ = control;
+    if (leaving && leaving->onLostFocus)
+        leaving->onLostFocus();
+    if (control->onGotFocus)
+        control->onGotFocus();
+}
+
+void Form::SendTab() {
+    QWidget* receiver = active_ ? active_->Widget() : window_.get();
+    QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab,
+                                                        Qt::NoModifier, QStringLiteral("\t")));
+}
+
+bool Form::HandleTabKey(QKeyEvent* event) {
+    const bool backward =
+        event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
+    Dispatch(QStringLiteral("Tab"), [this, backward] {
+        if (Control* next = NextInTabOrder(active_, !backward))
+            MoveFocus(next);
+    });
+    return true;
+}
+
+bool Form::HandleMousePress(QObject* watched, QMouseEvent*) {
+    Control* control = ControlOf(static_cast<QWidget*>(watched));
+    if (!control || !control->CanFocus() || control == active_)
+        return false;
+    bool moved = false;
+    Dispatch(control->Name() + QStringLiteral(" click focus"),
+             [&] { moved = MoveFocus(control) && active_ == control; });
+    // A validation that kept the focus also keeps the click from the other control.
+    return !moved;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        if (!OwnsWidget(watched))
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool isTab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (isTab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return HandleTabKey(key);
+        if (auto* field = dynamic_cast<TextField*>(ControlOf(static_cast<QWidget*>(watched))))
+            return field->FilterKey(*key);
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (!OwnsWidget(watched))
+            return false;
+        return HandleMousePress(watched, static_cast<QMouseEvent*>(event));
+    case QEvent::FocusIn: {
+        // A move that the layer did not make (Qt's own, e.g. when a widget is hidden): follow it.
+        if (movingFocus_ || !OwnsWidget(watched))
+            return false;
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            return false;
+        Control* control = ControlOf(static_cast<QWidget*>(watched));
+        if (control && control != active_ && control->CanFocus() && shown_)
+            Dispatch(control->Name() + QStringLiteral(" focus"), [&] { AdoptFocus(control); });
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace lumivik

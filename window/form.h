@@ -1,0 +1,98 @@
+#pragma once
+
+#include "colour/packed_colour.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+class QKeyEvent;
+class QMouseEvent;
+
+namespace lumivik {
+
+class Control;
+class FormWindow;
+class SystemColours;
+
+// The window as its handlers see it: controls by name, the focus and its validation, the
+// queued Tab, and the one boundary where input from Qt enters the handlers.
+//
+// Qt is not exception-safe, so handlers never run inside a Qt signal emission that could carry
+// an exception back into Qt: writes from code raise handlers in plain C++ frames, and every
+// piece of user input enters through Dispatch, which stops and reports what nothing trapped.
+class Form : public QObject {
+public:
+    Form(SystemColours& systemColours);
+    ~Form() override;
+
+    QWidget* Window() const;
+    SystemColours& Colours() const { return systemColours_; }
+
+    // Registers a control; the form owns it. Names are unique.
+    template <typename T> T* Add(std::unique_ptr<T> control) {
+        T* raw = control.get();
+        Register(std::move(control));
+        return raw;
+    }
+    Control* Find(const QString& name) const;
+    template <typename T> T* Get(const QString& name) const { return dynamic_cast<T*>(Find(name)); }
+    // The control that a widget belongs to: the widget itself or its nearest registered parent.
+    Control* ControlOf(const QWidget* widget) const;
+    const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+
+    void SetCaption(const QString& caption);
+    void SetBackColour(PackedColour colour);
+
+    // Shows the window centred and gives the focus to the first control in the tab order.
+    void Show();
+    void Minimise();
+    void Close();
+
+    // The control holding the focus; none until the window is shown.
+    Control* ActiveControl() const { return active_; }
+    void SetFocusTo(Control* control);
+    // Queues a Tab keystroke; it acts after the running handler has returned.
+    void SendTab();
+    Control* NextInTabOrder(const Control* from, bool forward) const;
+
+    // Runs a handler for input from the user. An error that nothing trapped is reported as one
+    // line and the program goes on.
+    void Dispatch(const QString& what, const std::function<void()>& handler);
+    // Where untrapped errors are reported; standard error unless a test listens.
+    std::function<void(const QString& line)> reportUntrapped;
+
+    std::function<void()> onUnload;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Register(std::unique_ptr<Control> control);
+    bool OwnsWidget(const QObject* object) const;
+    bool MoveFocus(Control* target);
+    bool HandleTabKey(QKeyEvent* event);
+    bool HandleMousePress(QObject* watched, QMouseEvent* event);
+    void AdoptFocus(Control* control);
+
+    friend class FormWindow;
+    void RaiseUnload();
+
+    SystemColours& systemColours_;
+    std::unique_ptr<FormWindow> window_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    QHash<QString, Control*> byName_;
+    QHash<const QWidget*, Control*> byWidget_;
+    Control* active_ = nullptr;
+    bool shown_ = false;
+    // A move is validating the control it leaves; focus requests made meanwhile redirect it.
+    bool validating_ = false;
+    Control* focusRequest_ = nullptr;
+    bool movingFocus_ = false;
+};
+
+} // namespace lumivik

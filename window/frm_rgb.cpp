@@ -1,0 +1,97 @@
+#include "window/frm_rgb.h"
+
+#include "colour/colour_codes.h"
+#include "window/buttons.h"
+#include "window/design_builder.h"
+#include "window/picture_box.h"
+#include "window/scroll_bar.h"
+#include "window/static_controls.h"
+#include "window/text_field.h"
+
+#include <QWidget>
+
+namespace lumivik {
+
+frmRGB::frmRGB(Platform platform) : platform_(platform), form_(*platform.systemColours) {
+    BuildDesign(form_, DesignTable());
+    form_.SetCaption(QStringLiteral("Spektrova v1.0"));
+    form_.SetBackColour(WindowBackColour);
+    form_.Window()->setFixedSize(ClientWidthTwips / TwipsPerPixel,
+                                 ClientHeightTwips / TwipsPerPixel);
+    FindControls();
+    WireCurrentColourPanel();
+    WireMenuPanel();
+    form_.onUnload = [this] { Form_Unload(); };
+}
+
+frmRGB::~frmRGB() = default;
+
+void frmRGB::FindControls() {
+    auto find = [this]<typename T>(T*& control, const char* name) {
+        control = form_.Get<T>(QString::fromUtf8(name));
+        Q_ASSERT(control);
+    };
+    find(sldRed, "sldRed");
+    find(sldGreen, "sldGreen");
+    find(sldBlue, "sldBlue");
+    find(hLite, "hLite");
+    find(lblR, "lblR");
+    find(lblG, "lblG");
+    find(lblB, "lblB");
+    find(lblR1, "lblR1");
+    find(lblG1, "lblG1");
+    find(lblB1, "lblB1");
+    find(lblDL, "lblDL");
+    find(lblRp, "lblRp");
+    find(Label6, "Label6");
+    find(Label10, "Label10");
+    find(Label12, "Label12");
+    find(lblColorBox, "lblColorBox");
+    find(picCurColor, "picCurColor");
+    for (std::size_t i = 0; i < picFavorite.size(); ++i)
+        picFavorite[i] = form_.Get<PictureBox>(QStringLiteral("picFavorite(%1)").arg(i));
+    find(txtHexValue, "txtHexValue");
+    find(txtHtmlValue, "txtHtmlValue");
+    find(txtLongValue, "txtLongValue");
+    find(txtVbValue, "txtVbValue");
+    find(txtVbQbValue, "txtVbQbValue");
+    find(txtNumChars, "txtNumChars");
+    find(decRed, "decRed");
+    find(decGreen, "decGreen");
+    find(decBlue, "decBlue");
+    find(hexRed, "hexRed");
+    find(hexGreen, "hexGreen");
+    find(hexBlue, "hexBlue");
+    find(decColor, "decColor");
+    find(HexColor, "HexColor");
+    find(chkAutoCopy, "chkAutoCopy");
+    find(chkCapture, "chkCapture");
+    find(optDecimal, "optDecimal");
+    find(optHex, "optHex");
+    find(optHtm, "optHtm");
+    find(OptVB, "OptVB");
+    find(cmdRandom, "cmdRandom");
+    find(avsluta, "avsluta");
+    find(minimera, "minimera");
+}
+
+void frmRGB::Open() {
+    form_.Dispatch(QStringLiteral("load"), [this] { Form_Load(); });
+    form_.Show();
+}
+
+void frmRGB::Form_Load() {
+    SetCurrentColor(0);
+}
+
+void frmRGB::Form_Unload() {}
+
+QString frmRGB::spy_colorqb() const {
+    return QString::fromStdString(QbIndexText(picCurColor->BackColour()));
+}
+
+QString frmRGB::spy_colorvb() const {
+    return QString::fromStdString(VbColourName(picCurColor->BackColour()));
+}
+
+} // namespace lumivik

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "colour/packed_colour.h"
+#include "platform/platform.h"
+#include "window/form.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace lumivik {
+
+class CheckBox;
+class Label;
+class OptionButton;
+class PictureBox;
+class PushButton;
+class ScrollBar;
+class TextField;
+
+// The converter's last accepted values.
+struct ColorRecord {
+    std::int32_t Red = 0;
+    std::int32_t Green = 0;
+    std::int32_t Blue = 0;
+    std::int32_t LongValue = 0;
+};
+
+// The one window. Its panels stay in step through the change events of their controls: a colour
+// made current by SetCurrentColor reaches the codes, the converter and the sliders by a cascade
+// of nested handler runs that ends where a write meets the value already there. Besides the
+// controls, the window keeps only the fields below; the current colour is picCurColor's back
+// colour. Handlers live in one file per panel.
+class frmRGB {
+public:
+    explicit frmRGB(Platform platform);
+    ~frmRGB();
+
+    // Runs the load handler, then shows the window centred with the focus on the first control.
+    void Open();
+    Form& form() { return form_; }
+
+    QString spy_colorqb() const;
+    QString spy_colorvb() const;
+
+private:
+    void FindControls();
+    void Form_Load();
+    void Form_Unload();
+
+    // Current colour, sliders and code outputs.
+    void WireCurrentColourPanel();
+    void SetCurrentColor(PackedColour color);
+    QString BuildHexCode(PackedColour color);
+    void WriteDecimalFields(const Channels& channels);
+    void CopyChosenCode();
+    void ColourSlider_Change(ScrollBar* slider, Label* swatch, Label* valueLabel, int channel);
+    void txtNumChars_KeyPress(std::int16_t& keyAscii);
+    void txtNumChars_Change();
+
+    // The "Meny:" frame.
+    void WireMenuPanel();
+
+    Platform platform_;
+    Form form_;
+
+    // Shared window state.
+    bool CaptureArmed = false;
+    bool PickUpdating = false;
+    PackedColour PickedColor = 0;
+    std::int16_t LastLightness = 0;
+    ColorRecord colorRecord;
+
+    ScrollBar* sldRed = nullptr;
+    ScrollBar* sldGreen = nullptr;
+    ScrollBar* sldBlue = nullptr;
+    ScrollBar* hLite = nullptr;
+    Label* lblR = nullptr;
+    Label* lblG = nullptr;
+    Label* lblB = nullptr;
+    Label* lblR1 = nullptr;
+    Label* lblG1 = nullptr;
+    Label* lblB1 = nullptr;
+    Label* lblDL = nullptr;
+    Label* lblRp = nullptr;
+    Label* Label6 = nullptr;
+    Label* Label10 = nullptr;
+    Label* Label12 = nullptr;
+    Label* lblColorBox = nullptr;
+    PictureBox* picCurColor = nullptr;
+    std::array<PictureBox*, 15> picFavorite{};
+    TextField* txtHexValue = nullptr;
+    TextField* txtHtmlValue = nullptr;
+    TextField* txtLongValue = nullptr;
+    TextField* txtVbValue = nullptr;
+    TextField* txtVbQbValue = nullptr;
+    TextField* txtNumChars = nullptr;
+    TextField* decRed = nullptr;
+    TextField* decGreen = nullptr;
+    TextField* decBlue = nullptr;
+    TextField* hexRed = nullptr;
+    TextField* hexGreen = nullptr;
+    TextField* hexBlue = nullptr;
+    TextField* decColor = nullptr;
+    TextField* HexColor = nullptr;
+    CheckBox* chkAutoCopy = nullptr;
+    CheckBox* chkCapture = nullptr;
+    OptionButton* optDecimal = nullptr;
+    OptionButton* optHex = nullptr;
+    OptionButton* optHtm = nullptr;
+    OptionButton* OptVB = nullptr;
+    PushButton* cmdRandom = nullptr;
+    PushButton* avsluta = nullptr;
+    PushButton* minimera = nullptr;
+};
+
+} // namespace lumivik

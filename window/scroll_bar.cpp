@@ -1,0 +1,68 @@
+#include "window/scroll_bar.h"
+
+#include "colour/errors.h"
+#include "window/form.h"
+
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace lumivik {
+
+ScrollBar::ScrollBar(Form& form, QString name, int tabIndex, QWidget* parent)
+    : Control(form, std::move(name), tabIndex), bar_(new QScrollBar(Qt::Horizontal, parent)) {
+    bar_->setObjectName(Name());
+    bar_->setFocusPolicy(Qt::TabFocus);
+    bar_->setPageStep(10);
+    QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this] {
+        const bool dragging = bar_->isSliderDown();
+        form_.Dispatch(Name() + (dragging ? QStringLiteral(" scroll") : QStringLiteral(" change")),
+                       [this, dragging] {
+                           const auto& handler = dragging ? onScroll : onChange;
+                           if (handler)
+                               handler();
+                       });
+    });
+    QObject::connect(bar_, &QScrollBar::sliderReleased, bar_, [this] {
+        form_.Dispatch(Name() + QStringLiteral(" change"), [this] {
+            if (onChange)
+                onChange();
+        });
+    });
+}
+
+QWidget* ScrollBar::Widget() const {
+    return bar_;
+}
+
+int ScrollBar::Value() const {
+    return bar_->value();
+}
+
+int ScrollBar::Min() const {
+    return bar_->minimum();
+}
+
+int ScrollBar::Max() const {
+    return bar_->maximum();
+}
+
+void ScrollBar::SetRange(int min, int max) {
+    const QSignalBlocker blocker(bar_);
+    bar_->setRange(min, max);
+}
+
+void ScrollBar::SetValue(int value) {
+    if (value < bar_->minimum() || value > bar_->maximum())
+        throw RuntimeError(ErrorKind::InvalidPropertyValue,
+                           Name().toStdString() + " cannot take " + std::to_string(value));
+    if (value == bar_->value())
+        return;
+    {
+        const QSignalBlocker blocker(bar_);
+        bar_->setValue(value);
+    }
+    if (onChange)
+        onChange();
+}
+
+} // namespace lumivik

@@ -1,0 +1,110 @@
+#include "window/static_controls.h"
+
+#include "window/back_colour.h"
+#include "window/form.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTextEdit>
+
+namespace lumivik {
+
+Frame::Frame(Form& form, QString name, int tabIndex, QWidget* parent)
+    : Control(form, std::move(name), tabIndex), box_(new QGroupBox(parent)) {
+    box_->setObjectName(Name());
+}
+
+QWidget* Frame::Widget() const {
+    return box_;
+}
+
+void Frame::SetCaption(const QString& caption) {
+    box_->setTitle(caption);
+}
+
+void Frame::SetColours(PackedColour back, PackedColour fore) {
+    PaintBackColour(*box_, QPalette::Window, back, form_.Colours());
+    PaintBackColour(*box_, QPalette::WindowText, fore, form_.Colours());
+}
+
+Label::Label(Form& form, QString name, int tabIndex, QWidget* parent)
+    : Control(form, std::move(name), tabIndex), label_(new QLabel(parent)) {
+    label_->setObjectName(Name());
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAutoFillBackground(true);
+}
+
+QWidget* Label::Widget() const {
+    return label_;
+}
+
+QString Label::ShownCaption(const QString& caption) {
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && i + 1 < caption.size())
+            ++i;
+        else if (caption.at(i) == u'&')
+            continue;
+        shown.append(caption.at(i));
+    }
+    return shown;
+}
+
+void Label::SetCaption(const QString& caption) {
+    caption_ = caption;
+    label_->setText(ShownCaption(caption));
+}
+
+void Label::SetBackColour(PackedColour colour) {
+    backColour_ = colour;
+    PaintBackColour(*label_, QPalette::Window, colour, form_.Colours());
+    label_->setAutoFillBackground(!transparent_);
+}
+
+void Label::SetForeColour(PackedColour colour) {
+    PaintBackColour(*label_, QPalette::WindowText, colour, form_.Colours());
+}
+
+void Label::SetTransparent(bool transparent) {
+    transparent_ = transparent;
+    label_->setAutoFillBackground(!transparent);
+}
+
+void Label::SetBordered(bool bordered) {
+    label_->setFrameShape(bordered ? QFrame::Box : QFrame::NoFrame);
+    label_->setLineWidth(1);
+}
+
+void Label::SetAlignment(Qt::Alignment alignment) {
+    label_->setAlignment(alignment);
+}
+
+bool Label::Visible() const {
+    return !label_->isHidden();
+}
+
+void Label::SetVisible(bool visible) {
+    label_->setVisible(visible);
+}
+
+NoteField::NoteField(Form& form, QString name, int tabIndex, QWidget* parent)
+    : Control(form, std::move(name), tabIndex), edit_(new QTextEdit(parent)) {
+    edit_->setObjectName(Name());
+    edit_->setEnabled(false);
+    edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QWidget* NoteField::Widget() const {
+    return edit_;
+}
+
+void NoteField::SetText(const QString& text) {
+    edit_->setPlainText(text);
+    edit_->selectAll();
+    edit_->setAlignment(Qt::AlignCenter);
+    edit_->moveCursor(QTextCursor::Start);
+}
+
+} // namespace lumivik

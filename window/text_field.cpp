@@ -1,0 +1,116 @@
+#include "window/text_field.h"
+
+#include "window/form.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace lumivik {
+
+TextField::TextField(Form& form, QString name, int tabIndex, QWidget* parent)
+    : Control(form, std::move(name), tabIndex), edit_(new QLineEdit(parent)) {
+    edit_->setObjectName(Name());
+    // The layer moves the focus itself, after validation, so Qt must not do it on a click.
+    edit_->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { UserEdited(); });
+}
+
+QWidget* TextField::Widget() const {
+    return edit_;
+}
+
+QString TextField::Text() const {
+    return edit_->text();
+}
+
+void TextField::SetText(const QString& text) {
+    if (text == edit_->text())
+        return;
+    {
+        const QSignalBlocker blocker(edit_);
+        edit_->setText(text);
+    }
+    shownText_ = text;
+    if (onChange)
+        onChange();
+}
+
+void TextField::UserEdited() {
+    const QString text = edit_->text();
+    if (typingLimit_ > 0 && text.size() > typingLimit_ && text.size() > shownText_.size()) {
+        const int cursor = std::min(edit_->cursorPosition(), static_cast<int>(shownText_.size()));
+        const QSignalBlocker blocker(edit_);
+        edit_->setText(shownText_);
+        edit_->setCursorPosition(cursor);
+        return;
+    }
+    shownText_ = text;
+    form_.Dispatch(Name() + QStringLiteral(" change"), [this] {
+        if (onChange)
+            onChange();
+    });
+}
+
+int TextField::SelStart() const {
+    return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+}
+
+int TextField::SelLength() const {
+    return static_cast<int>(edit_->selectedText().size());
+}
+
+void TextField::SetSelection(int start, int length) {
+    edit_->setSelection(start, length);
+}
+
+void TextField::SelectAll() {
+    SetSelection(0, static_cast<int>(Text().size()));
+}
+
+void TextField::SetReadOnly(bool readOnly) {
+    edit_->setReadOnly(readOnly);
+}
+
+void TextField::SetAlignment(Qt::Alignment alignment) {
+    edit_->setAlignment(alignment);
+}
+
+void TextField::RaiseValidate(bool& cancel) {
+    if (onValidate)
+        onValidate(cancel);
+}
+
+std::optional<std::int16_t> TextField::CharacterCode(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return std::nullopt;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    if (text.size() != 1 || text.at(0).unicode() == 127)
+        return std::nullopt;
+    const char16_t code = text.at(0).unicode();
+    // Characters outside the 8-bit code page arrive as a question mark.
+    return static_cast<std::int16_t>(code < 256 ? code : u'?');
+}
+
+bool TextField::FilterKey(const QKeyEvent& event) {
+    if (!onKeyPress)
+        return false;
+    const std::optional<std::int16_t> typed = CharacterCode(event);
+    if (!typed)
+        return false;
+    std::int16_t keyAscii = *typed;
+    form_.Dispatch(Name() + QStringLiteral(" key press"), [&] { onKeyPress(keyAscii); });
+    if (keyAscii == *typed)
+        return false;
+    if (keyAscii >= 32 && keyAscii < 256 && !edit_->isReadOnly())
+        edit_->insert(QString(QChar(static_cast<char16_t>(keyAscii))));
+    return true;
+}
+
+} // namespace lumivik

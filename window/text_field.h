@@ -1,0 +1,55 @@
+#pragma once
+
+#include "window/control.h"
+
+#include <cstdint>
+#include <optional>
+
+class QKeyEvent;
+class QLineEdit;
+
+namespace lumivik {
+
+// A single-line text field. A write from code runs the change handler before it returns, and
+// only when the text really changes. Typed characters pass the key-press handler first, which
+// can drop or replace them; keys without a character (Delete, arrows) are not filtered.
+class TextField : public Control {
+public:
+    TextField(Form& form, QString name, int tabIndex, QWidget* parent);
+
+    QWidget* Widget() const override;
+    bool TakesFocus() const override { return true; }
+
+    QString Text() const;
+    void SetText(const QString& text);
+
+    int SelStart() const;
+    int SelLength() const;
+    void SetSelection(int start, int length);
+    void SelectAll();
+
+    void SetReadOnly(bool readOnly);
+    void SetAlignment(Qt::Alignment alignment);
+    // The most characters that typing or pasting may leave; writes from code are not limited.
+    void SetTypingLimit(int maxCharacters) { typingLimit_ = maxCharacters; }
+
+    std::function<void()> onChange;
+    std::function<void(std::int16_t& keyAscii)> onKeyPress;
+    std::function<void(bool& cancel)> onValidate;
+
+    void RaiseValidate(bool& cancel);
+    // From the form's key filter: true when the keystroke is used up.
+    bool FilterKey(const QKeyEvent& event);
+
+    // The 8-bit character code of a keystroke, or none for keys that type no character.
+    static std::optional<std::int16_t> CharacterCode(const QKeyEvent& event);
+
+private:
+    void UserEdited();
+
+    QLineEdit* edit_;
+    QString shownText_;
+    int typingLimit_ = 0;
+};
+
+} // namespace lumivik
