@@ -4,6 +4,8 @@ namespace lumivik {
 
 class Beeper;
 class Clipboard;
+class RandomSource;
+class ScreenReader;
 class SystemColours;
 
 // The services of the desktop that the window uses, chosen once at start-up (or by a test).
@@ -11,6 +13,8 @@ struct Platform {
     Clipboard* clipboard;
     Beeper* beeper;
     SystemColours* systemColours;
+    RandomSource* random = nullptr;
+    ScreenReader* screen = nullptr;
 };
 
 } // namespace lumivik

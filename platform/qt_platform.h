@@ -10,7 +10,9 @@ namespace lumivik {
 // The real desktop services, owned by the program for the lifetime of the window.
 class QtPlatform {
 public:
-    Platform Services() { return {&clipboard_, &beeper_, &systemColours_}; }
+    Platform Services() {
+        return {.clipboard = &clipboard_, .beeper = &beeper_, .systemColours = &systemColours_};
+    }
 
 private:
     QtClipboard clipboard_;

@@ -62,6 +62,16 @@ private:
     // The "Meny:" frame.
     void WireMenuPanel();
 
+    // Converter.
+
+    // Screen capture.
+
+    // Lightness slider.
+
+    // Favourites and the random colour.
+
+    // Saved settings.
+
     Platform platform_;
     Form form_;
 

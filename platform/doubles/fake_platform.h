@@ -51,7 +51,9 @@ public:
 
 class FakePlatform {
 public:
-    Platform Services() { return {&clipboard, &beeper, &systemColours}; }
+    Platform Services() {
+        return {.clipboard = &clipboard, .beeper = &beeper, .systemColours = &systemColours};
+    }
 
     FakeClipboard clipboard;
     FakeBeeper beeper;

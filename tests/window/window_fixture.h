@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/doubles/fake_platform.h"
+#include "window/form.h"
+#include "window/frm_rgb.h"
+
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+namespace lumivik {
+
+// A fresh window on fake desktop services, opened as the program opens it, with the lines that
+// the event boundary reports for untrapped errors collected instead of printed.
+struct WindowFixture {
+    FakePlatform platform;
+    std::unique_ptr<frmRGB> window;
+    QStringList untrapped;
+
+    void Open() {
+        window = std::make_unique<frmRGB>(platform.Services());
+        window->form().reportUntrapped = [this](const QString& line) { untrapped.append(line); };
+        window->Open();
+        QVERIFY(QTest::qWaitForWindowActive(window->form().Window()));
+    }
+
+    template <typename T> T* Get(const char* name) const {
+        T* control = window->form().Get<T>(QString::fromUtf8(name));
+        Q_ASSERT(control);
+        return control;
+    }
+
+    QWidget* WidgetOf(const char* name) const {
+        Control* control = window->form().Find(QString::fromUtf8(name));
+        Q_ASSERT(control);
+        return control->Widget();
+    }
+
+    const QString& ActiveName() const {
+        static const QString none;
+        const Control* active = window->form().ActiveControl();
+        return active ? active->Name() : none;
+    }
+};
+
+} // namespace lumivik
