@@ -42,7 +42,7 @@ void TestNumericText::leadingNumber_data() {
     QTest::newRow("digit string") << QByteArray("255") << 255.0;
     QTest::newRow("stops at a letter") << QByteArray("12abc") << 12.0;
     QTest::newRow("inner blanks ignored") << QByteArray(" 1 2 3") << 123.0;
-    QTest::newRow("tabs, line feeds, CR ignored") << QByteArray("\t4\n2\r") << 42.0;
+    QTest::newRow("tabs, line feeds, CR ignored") << QByteArray("\t4\r\n2 ") << 42.0;
     QTest::newRow("blank after sign") << QByteArray("- 5") << -5.0;
     QTest::newRow("negative") << QByteArray("-5") << -5.0;
     QTest::newRow("plus sign") << QByteArray("+5") << 5.0;
