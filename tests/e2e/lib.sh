@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# Helpers for driving the real program on a private X server as a person would: xdotool moves
+# the pointer and types, xclip reads the clipboard, the settings file is read as text.
+# A scenario sources this file, calls e2e_begin, and ends with e2e_pass.
+set -euo pipefail
+
+: "${LUMIVIK:?LUMIVIK must name the program to test}"
+
+E2E_TMP=$(mktemp -d)
+LUMIVIK_PID=""
+XVFB_PID=""
+export XDG_CONFIG_HOME=$E2E_TMP/config
+SETTINGS_FILE=$XDG_CONFIG_HOME/Lumivik/Lumivik.ini
+PROGRAM_LOG=$E2E_TMP/lumivik.log
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -s $PROGRAM_LOG ]]; then
+        echo "--- program output" >&2
+        cat "$PROGRAM_LOG" >&2
+    fi
+    exit 1
+}
+
+e2e_cleanup() {
+    [[ -n $LUMIVIK_PID ]] && kill "$LUMIVIK_PID" 2>/dev/null || true
+    [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$E2E_TMP"
+}
+
+# Starts a private X server on a free display.
+e2e_begin() {
+    trap e2e_cleanup EXIT
+    mkdir -p "$XDG_CONFIG_HOME"
+    exec {displayfd}<> <(:)
+    Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    local number=""
+    read -r -t 20 number <&"$displayfd" || fail "Xvfb did not start"
+    export DISPLAY=:$number
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+e2e_pass() {
+    echo "PASS: $(basename "$0" .sh)"
+}
+
+# Starts the program and waits until its window is mapped; sets WIN, OX and OY (client origin).
+lumivik_start() {
+    "$LUMIVIK" >>"$PROGRAM_LOG" 2>&1 &
+    LUMIVIK_PID=$!
+    WIN=""
+    for _ in $(seq 100); do
+        WIN=$(xdotool search --onlyvisible --name '^Spektrova v1\.0$' 2>/dev/null | head -n 1 || true)
+        [[ -n $WIN ]] && break
+        kill -0 "$LUMIVIK_PID" 2>/dev/null || fail "the program ended at start-up"
+        sleep 0.1
+    done
+    [[ -n $WIN ]] || fail "the window did not appear"
+    local info
+    info=$(xwininfo -id "$WIN")
+    OX=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    OY=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+    sleep 0.3
+}
+
+# Waits for the program to end by itself and checks that it ended well.
+lumivik_wait_exit() {
+    local status=0
+    for _ in $(seq 100); do
+        kill -0 "$LUMIVIK_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$LUMIVIK_PID" 2>/dev/null && fail "the program did not end"
+    wait "$LUMIVIK_PID" || status=$?
+    LUMIVIK_PID=""
+    ((status == 0)) || fail "the program ended with status $status"
+}
+
+# The rectangle of a control in window pixels: "x y width height". Frames and controls are laid
+# out in twips, 15 to the pixel, each control relative to its frame.
+control_rect() {
+    local name=$1 frame l t w h
+    case $name in
+    sldRed) frame=frameCurColor l=120 t=240 w=3615 h=255 ;;
+    sldGreen) frame=frameCurColor l=120 t=600 w=3615 h=255 ;;
+    sldBlue) frame=frameCurColor l=120 t=960 w=3615 h=255 ;;
+    hLite) frame=frameCurColor l=120 t=1320 w=3615 h=255 ;;
+    picCurColor) frame=frameCurColor l=120 t=1680 w=5655 h=735 ;;
+    txtHexValue) frame=frameCurColor l=120 t=2760 w=975 h=285 ;;
+    txtLongValue) frame=frameCurColor l=2280 t=2760 w=975 h=285 ;;
+    txtVbValue) frame=frameCurColor l=3360 t=2760 w=1215 h=285 ;;
+    chkAutoCopy) frame=frameOptions l=120 t=240 w=5655 h=255 ;;
+    optDecimal) frame=frameOptions l=120 t=560 w=855 h=255 ;;
+    optHex) frame=frameOptions l=1560 t=560 w=735 h=255 ;;
+    optHtm) frame=frameOptions l=2880 t=560 w=735 h=255 ;;
+    OptVB) frame=frameOptions l=4320 t=560 w=1455 h=255 ;;
+    "picFavorite("*")")
+        local i=${name#picFavorite(}
+        i=${i%)}
+        frame=frameFavorites l=$((120 + 720 * (i / 3))) t=$((360 + 240 * (i % 3))) w=735 h=255
+        ;;
+    decRed) frame=Conversioni l=720 t=480 w=495 h=285 ;;
+    decGreen) frame=Conversioni l=1320 t=480 w=495 h=285 ;;
+    decBlue) frame=Conversioni l=1920 t=480 w=495 h=285 ;;
+    hexRed) frame=Conversioni l=720 t=840 w=495 h=285 ;;
+    decColor) frame=Conversioni l=720 t=1200 w=1695 h=285 ;;
+    lblColorBox) frame=Conversioni l=120 t=2160 w=1035 h=600 ;;
+    chkCapture) frame=Conversioni l=1320 t=2160 w=975 h=255 ;;
+    cmdRandom) frame=Conversioni l=1320 t=2520 w=1095 h=255 ;;
+    avsluta) frame=Frame2 l=120 t=240 w=1095 h=735 ;;
+    minimera) frame=Frame2 l=1320 t=240 w=1095 h=735 ;;
+    *) fail "no layout known for $name" ;;
+    esac
+    local fl ft
+    case $frame in
+    frameCurColor) fl=0 ft=0 ;;
+    frameOptions) fl=0 ft=3120 ;;
+    frameFavorites) fl=0 ft=3960 ;;
+    Conversioni) fl=6000 ft=2280 ;;
+    Frame2) fl=6000 ft=1200 ;;
+    esac
+    px() { echo $((($1 + 7) / 15)); }
+    echo "$(px $((fl + l))) $(px $((ft + t))) $(px "$w") $(px "$h")"
+}
+
+# Screen coordinates of a point inside a control, given as fractions of its size (default centre).
+control_point() {
+    local name=$1 fx=${2:-0.5} fy=${3:-0.5} x y w h
+    read -r x y w h < <(control_rect "$name")
+    awk -v ox="$OX" -v oy="$OY" -v x="$x" -v y="$y" -v w="$w" -v h="$h" -v fx="$fx" -v fy="$fy" \
+        'BEGIN { printf "%d %d\n", ox + x + w * fx, oy + y + h * fy }'
+}
+
+# Clicks a control (at its centre, or at the given fractions of its size).
+click() {
+    local sx sy
+    read -r sx sy < <(control_point "$@")
+    xdotool mousemove --sync "$sx" "$sy" click 1
+    sleep 0.15
+}
+
+# Presses the left button at one point, moves in steps to another and releases there.
+drag() {
+    local x1=$1 y1=$2 x2=$3 y2=$4 steps=${5:-10} i
+    xdotool mousemove --sync "$x1" "$y1" mousedown 1
+    for ((i = 1; i <= steps; i++)); do
+        xdotool mousemove --sync $((x1 + (x2 - x1) * i / steps)) $((y1 + (y2 - y1) * i / steps))
+        sleep 0.03
+    done
+    xdotool mouseup 1
+    sleep 0.2
+}
+
+clipboard() {
+    xclip -selection clipboard -o 2>/dev/null || true
+}
+
+# Waits until the clipboard holds the expected text.
+expect_clipboard() {
+    local expected=$1 seen=""
+    for _ in $(seq 50); do
+        seen=$(clipboard)
+        [[ $seen == "$expected" ]] && return 0
+        sleep 0.1
+    done
+    fail "clipboard holds '$seen', expected '$expected'"
+}
+
+# Writes settings as a previous run would have left them (INI text).
+seed_settings() {
+    mkdir -p "$(dirname "$SETTINGS_FILE")"
+    cat >"$SETTINGS_FILE"
+}
+
+# The text stored under a key of a section of the settings file.
+stored_setting() {
+    local section=$1 key=${2// /%20}
+    awk -v section="[$section]" -v key="$key" '
+        /^\[/ { inside = ($0 == section); next }
+        inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }
+    ' "$SETTINGS_FILE"
+}
