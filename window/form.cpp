@@ -4,6 +4,7 @@
 #include "window/back_colour.h"
 #include "window/control.h"
 #include "window/form_window.h"
+#include "window/scroll_bar.h"
 #include "window/text_field.h"
 
 #include <QApplication>
@@ -221,8 +222,11 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         const bool isTab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         if (isTab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return HandleTabKey(key);
-        if (auto* field = dynamic_cast<TextField*>(ControlOf(static_cast<QWidget*>(watched))))
+        Control* control = ControlOf(static_cast<QWidget*>(watched));
+        if (auto* field = dynamic_cast<TextField*>(control))
             return field->FilterKey(*key);
+        if (auto* bar = dynamic_cast<ScrollBar*>(control))
+            return bar->FilterKey(*key);
         return false;
     }
     case QEvent::MouseButtonPress:

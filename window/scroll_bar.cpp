@@ -3,6 +3,7 @@
 #include "colour/errors.h"
 #include "window/form.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -63,6 +64,34 @@ void ScrollBar::SetValue(int value) {
     }
     if (onChange)
         onChange();
+}
+
+} // namespace lumivik
+
+namespace lumivik {
+
+bool ScrollBar::FilterKey(const QKeyEvent& event) {
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        action = QAbstractSlider::SliderSingleStepSub;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        action = QAbstractSlider::SliderSingleStepAdd;
+        break;
+    case Qt::Key_Home:
+        action = QAbstractSlider::SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = QAbstractSlider::SliderToMaximum;
+        break;
+    default:
+        return false;
+    }
+    bar_->triggerAction(action);
+    return true;
 }
 
 } // namespace lumivik

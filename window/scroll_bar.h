@@ -2,6 +2,7 @@
 
 #include "window/control.h"
 
+class QKeyEvent;
 class QScrollBar;
 
 namespace lumivik {
@@ -24,6 +25,9 @@ public:
 
     std::function<void()> onChange;
     std::function<void()> onScroll;
+
+    // From the form's key filter: QScrollBar leaves the arrow keys, Home and End unused.
+    bool FilterKey(const QKeyEvent& event);
 
 private:
     QScrollBar* bar_;

@@ -36,14 +36,34 @@ void TextField::SetText(const QString& text) {
         onChange();
 }
 
+// A paste or keystroke that would pass the typing limit keeps as much of the new text as fits,
+// as a limited edit control does; a longer text written from code may still be shortened.
+QString TextField::WithinTypingLimit(const QString& edited, int& cursor) const {
+    const QString& before = shownText_;
+    qsizetype prefix = 0;
+    while (prefix < before.size() && prefix < edited.size() && before[prefix] == edited[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < before.size() - prefix && suffix < edited.size() - prefix &&
+           before[before.size() - 1 - suffix] == edited[edited.size() - 1 - suffix])
+        ++suffix;
+    const qsizetype inserted = edited.size() - prefix - suffix;
+    const qsizetype room = std::max<qsizetype>(0, typingLimit_ - (edited.size() - inserted));
+    const qsizetype kept = std::min(inserted, room);
+    cursor = static_cast<int>(prefix + kept);
+    return edited.left(prefix) + edited.mid(prefix, kept) + edited.right(suffix);
+}
+
 void TextField::UserEdited() {
-    const QString text = edit_->text();
+    QString text = edit_->text();
     if (typingLimit_ > 0 && text.size() > typingLimit_ && text.size() > shownText_.size()) {
-        const int cursor = std::min(edit_->cursorPosition(), static_cast<int>(shownText_.size()));
+        int cursor = 0;
+        text = WithinTypingLimit(text, cursor);
         const QSignalBlocker blocker(edit_);
-        edit_->setText(shownText_);
+        edit_->setText(text);
         edit_->setCursorPosition(cursor);
-        return;
+        if (text == shownText_)
+            return;
     }
     shownText_ = text;
     form_.Dispatch(Name() + QStringLiteral(" change"), [this] {

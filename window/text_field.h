@@ -46,6 +46,7 @@ public:
 
 private:
     void UserEdited();
+    QString WithinTypingLimit(const QString& edited, int& cursor) const;
 
     QLineEdit* edit_;
     QString shownText_;

@@ -1,0 +1,337 @@
+// The toolkit rules the window's handlers rely on, each checked on a small form of its own.
+#include "colour/errors.h"
+#include "platform/doubles/fake_platform.h"
+#include "window/buttons.h"
+#include "window/form.h"
+#include "window/scroll_bar.h"
+#include "window/static_controls.h"
+#include "window/text_field.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace lumivik;
+
+namespace {
+
+// A form with two text fields, a scroll bar, a check box, two option buttons and a button,
+// in this tab order; every handler run is logged as "control:event".
+struct SmallForm {
+    FakeSystemColours colours;
+    Form form{colours};
+    TextField* first = nullptr;
+    TextField* second = nullptr;
+    ScrollBar* bar = nullptr;
+    CheckBox* box = nullptr;
+    OptionButton* optionA = nullptr;
+    OptionButton* optionB = nullptr;
+    PushButton* button = nullptr;
+    QStringList log;
+    QStringList untrapped;
+
+    SmallForm() {
+        QWidget* w = form.Window();
+        w->resize(400, 200);
+        first = form.Add(std::make_unique<TextField>(form, QStringLiteral("first"), 1, w));
+        second = form.Add(std::make_unique<TextField>(form, QStringLiteral("second"), 2, w));
+        bar = form.Add(std::make_unique<ScrollBar>(form, QStringLiteral("bar"), 3, w));
+        box = form.Add(std::make_unique<CheckBox>(form, QStringLiteral("box"), 4, w));
+        auto group = std::make_shared<OptionGroup>();
+        optionA =
+            form.Add(std::make_unique<OptionButton>(form, QStringLiteral("optionA"), 5, w, group));
+        optionB =
+            form.Add(std::make_unique<OptionButton>(form, QStringLiteral("optionB"), 6, w, group));
+        button = form.Add(std::make_unique<PushButton>(form, QStringLiteral("button"), 7, w));
+        int y = 0;
+        for (const auto& control : form.Controls())
+            control->Widget()->setGeometry(10, y += 25, 150, 22);
+        bar->SetRange(0, 255);
+        for (Control* c :
+             std::initializer_list<Control*>{first, second, bar, box, optionA, optionB, button}) {
+            c->onGotFocus = [this, c] { log << c->Name() + QStringLiteral(":got"); };
+            c->onLostFocus = [this, c] { log << c->Name() + QStringLiteral(":lost"); };
+        }
+        first->onChange = [this] { log << QStringLiteral("first:change=") + first->Text(); };
+        second->onChange = [this] { log << QStringLiteral("second:change=") + second->Text(); };
+        bar->onChange = [this] { log << QStringLiteral("bar:change=%1").arg(bar->Value()); };
+        box->onClick = [this] { log << QStringLiteral("box:click=%1").arg(box->Value()); };
+        form.reportUntrapped = [this](const QString& line) { untrapped << line; };
+    }
+
+    void Show() {
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowActive(form.Window()));
+        log.clear();
+    }
+
+    static void Type(QWidget* widget, const QString& text, int key = 0) {
+        QKeyEvent press(QEvent::KeyPress, key ? key : Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(widget, &press);
+    }
+};
+
+} // namespace
+
+class TestEventRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writeFromCodeRaisesChangeOnlyWhenTextDiffers() {
+        SmallForm f;
+        f.first->onChange = [&] {
+            f.log << QStringLiteral("first:change=") + f.first->Text();
+            f.second->SetText(f.first->Text() + QStringLiteral("!"));
+            f.log << QStringLiteral("first:after-nested-write");
+        };
+        f.first->SetText(QStringLiteral("a"));
+        f.first->SetText(QStringLiteral("a"));
+        QCOMPARE(f.log,
+                 QStringList({QStringLiteral("first:change=a"), QStringLiteral("second:change=a!"),
+                              QStringLiteral("first:after-nested-write")}));
+    }
+
+    void errorInNestedHandlerReachesTheWriter() {
+        SmallForm f;
+        f.second->onChange = [] { throw RuntimeError(ErrorKind::Overflow, "nested"); };
+        try {
+            f.first->onChange = [&] { f.second->SetText(QStringLiteral("x")); };
+            f.first->SetText(QStringLiteral("y"));
+            QFAIL("the error did not reach the writer");
+        } catch (const RuntimeError& error) {
+            QCOMPARE(error.Kind(), ErrorKind::Overflow);
+        }
+    }
+
+    void scrollBarRefusesValuesOutsideItsRange_data() {
+        QTest::addColumn<int>("value");
+        QTest::newRow("one above Max") << 256;
+        QTest::newRow("one below Min") << -1;
+        QTest::newRow("far above") << 40000;
+    }
+    void scrollBarRefusesValuesOutsideItsRange() {
+        QFETCH(int, value);
+        SmallForm f;
+        f.bar->SetValue(7);
+        f.log.clear();
+        try {
+            f.bar->SetValue(value);
+            QFAIL("the scroll bar took the value");
+        } catch (const RuntimeError& error) {
+            QCOMPARE(error.Kind(), ErrorKind::InvalidPropertyValue);
+        }
+        QCOMPARE(f.bar->Value(), 7);
+        QVERIFY(f.log.isEmpty());
+    }
+
+    void scrollBarRaisesChangeOnlyForANewValue() {
+        SmallForm f;
+        f.bar->SetValue(0);
+        f.bar->SetValue(255);
+        f.bar->SetValue(255);
+        QCOMPARE(f.log, QStringList({QStringLiteral("bar:change=255")}));
+    }
+
+    void scrollBarChangesWithTheKeyboardAndTakesTheFocus() {
+        SmallForm f;
+        f.Show();
+        f.second->SetFocus();
+        QTest::keyClick(f.second->Widget(), Qt::Key_Tab);
+        QCOMPARE(f.form.ActiveControl(), f.bar);
+        f.log.clear();
+        QTest::keyClick(f.bar->Widget(), Qt::Key_Right);
+        QCOMPARE(f.log, QStringList({QStringLiteral("bar:change=1")}));
+    }
+
+    void checkBoxWrittenWithANewValueRaisesClick() {
+        SmallForm f;
+        f.box->SetValue(1);
+        f.box->SetValue(1);
+        f.box->SetValue(0);
+        QCOMPARE(f.log,
+                 QStringList({QStringLiteral("box:click=1"), QStringLiteral("box:click=0")}));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, f.box->SetValue(2));
+    }
+
+    void optionGroupHoldsAtMostOneAndCanHoldNone() {
+        SmallForm f;
+        f.optionA->SetValue(true);
+        f.optionB->SetValue(true);
+        QVERIFY(!f.optionA->Value());
+        QVERIFY(f.optionB->Value());
+        f.optionA->SetValue(false);
+        QVERIFY(f.optionB->Value());
+        f.optionB->SetValue(false);
+        QVERIFY(!f.optionA->Value() && !f.optionB->Value());
+    }
+
+    void clickingTheSelectedOptionKeepsItSelected() {
+        SmallForm f;
+        f.Show();
+        f.optionA->SetValue(true);
+        const QPoint indicator(6, 11);
+        QTest::mouseClick(f.optionA->Widget(), Qt::LeftButton, {}, indicator);
+        QVERIFY(f.optionA->Value());
+        QTest::mouseClick(f.optionB->Widget(), Qt::LeftButton, {}, indicator);
+        QVERIFY(!f.optionA->Value());
+        QVERIFY(f.optionB->Value());
+    }
+
+    void leavingAFieldValidatesThenLosesThenGivesFocus() {
+        SmallForm f;
+        f.first->onValidate = [&](bool&) { f.log << QStringLiteral("first:validate"); };
+        f.Show();
+        QCOMPARE(f.form.ActiveControl(), f.first);
+        QTest::keyClick(f.first->Widget(), Qt::Key_Tab);
+        QCOMPARE(f.log, QStringList({QStringLiteral("first:validate"), QStringLiteral("first:lost"),
+                                     QStringLiteral("second:got")}));
+        QCOMPARE(QApplication::focusWidget(), f.second->Widget());
+    }
+
+    // A validate handler that gives the focus back keeps it, for Tab and for a click elsewhere,
+    // and no got-focus or lost-focus runs anywhere.
+    void validateGivingTheFocusBackKeepsIt() {
+        SmallForm f;
+        int validations = 0;
+        f.first->onValidate = [&](bool&) {
+            ++validations;
+            f.first->SetFocus();
+        };
+        int clicks = 0;
+        f.button->onClick = [&] { ++clicks; };
+        f.Show();
+        QTest::keyClick(f.first->Widget(), Qt::Key_Tab);
+        QTest::mouseClick(f.button->Widget(), Qt::LeftButton);
+        QCOMPARE(validations, 2);
+        QCOMPARE(f.form.ActiveControl(), f.first);
+        QCOMPARE(QApplication::focusWidget(), f.first->Widget());
+        QVERIFY(f.log.isEmpty());
+        QCOMPARE(clicks, 0);
+    }
+
+    void clickOnAnotherControlMovesTheFocusThroughValidation() {
+        SmallForm f;
+        f.first->onValidate = [&](bool&) { f.log << QStringLiteral("first:validate"); };
+        f.Show();
+        QTest::mouseClick(f.second->Widget(), Qt::LeftButton);
+        QCOMPARE(f.log, QStringList({QStringLiteral("first:validate"), QStringLiteral("first:lost"),
+                                     QStringLiteral("second:got")}));
+    }
+
+    void keyPressReceivesTheCharacterCode_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("code"); // -1: the handler is not asked
+        QTest::newRow("letter") << QStringLiteral("a") << int(Qt::Key_A) << 97;
+        QTest::newRow("Enter") << QStringLiteral("\r") << int(Qt::Key_Return) << 13;
+        QTest::newRow("Backspace") << QStringLiteral("\b") << int(Qt::Key_Backspace) << 8;
+        QTest::newRow("Ctrl+V") << QStringLiteral("\x16") << int(Qt::Key_V) << 22;
+        QTest::newRow("Swedish letter") << QStringLiteral("å") << int(Qt::Key_Aring) << 229;
+        QTest::newRow("Delete passes") << QStringLiteral("\x7f") << int(Qt::Key_Delete) << -1;
+        QTest::newRow("arrow passes") << QString() << int(Qt::Key_Left) << -1;
+    }
+    void keyPressReceivesTheCharacterCode() {
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        QFETCH(int, code);
+        SmallForm f;
+        int seen = -1;
+        f.first->onKeyPress = [&](std::int16_t& k) {
+            seen = k;
+            k = 0;
+        };
+        f.Show();
+        SmallForm::Type(f.first->Widget(), text, key);
+        QCOMPARE(seen, code);
+    }
+
+    void keyPressCanDropOrReplaceTheCharacter() {
+        SmallForm f;
+        f.first->onKeyPress = [](std::int16_t& k) {
+            if (k >= 'a' && k <= 'f')
+                k = static_cast<std::int16_t>(k - 32);
+            else if (k != 8 && (k < '0' || k > '9'))
+                k = 0;
+        };
+        f.Show();
+        QTest::keyClicks(f.first->Widget(), QStringLiteral("1a-g f"));
+        QCOMPARE(f.first->Text(), QStringLiteral("1AF"));
+        QTest::keyClick(f.first->Widget(), Qt::Key_Backspace);
+        QCOMPARE(f.first->Text(), QStringLiteral("1A"));
+    }
+
+    void typingLimitBindsTypingAndPastingButNotCode() {
+        SmallForm f;
+        f.first->SetTypingLimit(2);
+        f.Show();
+        QTest::keyClicks(f.first->Widget(), QStringLiteral("123"));
+        QCOMPARE(f.first->Text(), QStringLiteral("12"));
+        f.first->SetText(QStringLiteral("12345"));
+        QCOMPARE(f.first->Text(), QStringLiteral("12345"));
+        auto* edit = static_cast<QLineEdit*>(f.first->Widget());
+        f.first->SetText(QString());
+        QApplication::clipboard()->setText(QStringLiteral("987"));
+        edit->paste();
+        QCOMPARE(f.first->Text(), QStringLiteral("98"));
+    }
+
+    void sentTabActsAfterTheRunningHandler() {
+        SmallForm f;
+        Control* activeWhenHandlerEnds = nullptr;
+        f.first->onKeyPress = [&](std::int16_t& k) {
+            if (k == 13) {
+                k = 0;
+                f.form.SendTab();
+                activeWhenHandlerEnds = f.form.ActiveControl();
+            }
+        };
+        f.first->onValidate = [&](bool&) { f.log << QStringLiteral("first:validate"); };
+        f.Show();
+        QTest::keyClick(f.first->Widget(), Qt::Key_Return);
+        QCOMPARE(activeWhenHandlerEnds, f.first);
+        QTRY_COMPARE(f.form.ActiveControl(), f.second);
+        QCOMPARE(f.log.first(), QStringLiteral("first:validate"));
+    }
+
+    void activeControlIsNoneUntilTheWindowIsShown() {
+        SmallForm f;
+        QCOMPARE(f.form.ActiveControl(), nullptr);
+        f.second->SetFocus();
+        QCOMPARE(f.form.ActiveControl(), nullptr);
+        f.Show();
+        QCOMPARE(f.form.ActiveControl(), f.first);
+    }
+
+    void labelCaptionMarkup_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("doubled ampersand") << QStringLiteral("LONG &&") << QStringLiteral("LONG &");
+        QTest::newRow("access key") << QStringLiteral("&Fånga") << QStringLiteral("Fånga");
+        QTest::newRow("plain") << QStringLiteral("R G B") << QStringLiteral("R G B");
+    }
+    void labelCaptionMarkup() {
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        QCOMPARE(Label::ShownCaption(caption), shown);
+    }
+
+    void untrappedErrorIsReportedAndTheProgramGoesOn() {
+        SmallForm f;
+        int clicks = 0;
+        f.button->onClick = [&] {
+            ++clicks;
+            throw RuntimeError(ErrorKind::TypeMismatch, "not a number");
+        };
+        f.Show();
+        QTest::mouseClick(f.button->Widget(), Qt::LeftButton);
+        QTest::mouseClick(f.button->Widget(), Qt::LeftButton);
+        QCOMPARE(clicks, 2);
+        QCOMPARE(f.untrapped.size(), 2);
+        QVERIFY(f.untrapped.first().contains(QStringLiteral("type mismatch")));
+    }
+};
+
+QTEST_MAIN(TestEventRules)
+#include "tst_event_rules.moc"
