@@ -20,6 +20,9 @@ struct WindowFixture {
     QStringList untrapped;
 
     void Open() {
+        window.reset();
+        platform = FakePlatform();
+        untrapped.clear();
         window = std::make_unique<frmRGB>(platform.Services());
         window->form().reportUntrapped = [this](const QString& line) { untrapped.append(line); };
         window->Open();
