@@ -18,6 +18,18 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// Qt ends with an abort when its display cannot be opened; end plainly instead.
+void ReportStartFailure(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        return;
+    }
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "lumivik: cannot open the display%s%s\n", display ? " " : "",
+                 display ? display : "");
+    std::_Exit(2);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -26,7 +38,9 @@ int main(int argc, char* argv[]) {
                              "or WAYLAND_DISPLAY is not set)\n");
         return 2;
     }
+    const QtMessageHandler standardHandler = qInstallMessageHandler(ReportStartFailure);
     QApplication app(argc, argv);
+    qInstallMessageHandler(standardHandler);
     QApplication::setOrganizationName(QStringLiteral("Lumivik"));
     QApplication::setApplicationName(QStringLiteral("Lumivik"));
 

@@ -6,6 +6,7 @@ class Beeper;
 class Clipboard;
 class RandomSource;
 class ScreenReader;
+class SettingsStore;
 class SystemColours;
 
 // The services of the desktop that the window uses, chosen once at start-up (or by a test).
@@ -15,6 +16,7 @@ struct Platform {
     SystemColours* systemColours;
     RandomSource* random = nullptr;
     ScreenReader* screen = nullptr;
+    SettingsStore* settings = nullptr;
 };
 
 } // namespace lumivik

@@ -3,7 +3,15 @@
 #include "platform/platform.h"
 #include "platform/qt_beeper.h"
 #include "platform/qt_clipboard.h"
+#include "platform/qt_random_source.h"
+#include "platform/qt_screen_reader.h"
 #include "platform/qt_system_colours.h"
+#include "platform/x11_screen_reader.h"
+#include "settings/ini_file_store.h"
+
+#include <QGuiApplication>
+
+#include <memory>
 
 namespace lumivik {
 
@@ -11,13 +19,32 @@ namespace lumivik {
 class QtPlatform {
 public:
     Platform Services() {
-        return {.clipboard = &clipboard_, .beeper = &beeper_, .systemColours = &systemColours_};
+        Platform services{
+            .clipboard = &clipboard_, .beeper = &beeper_, .systemColours = &systemColours_};
+        services.screen = screen_.get();
+        services.random = &random_;
+        services.settings = &settings_;
+        return services;
+    }
+
+    // The screen is read directly where the program runs on X11, through QScreen elsewhere.
+    // Needs the application object.
+    static std::unique_ptr<ScreenReader> ChooseScreenReader() {
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            if (auto reader = X11ScreenReader::Open())
+                return reader;
+        }
+        return std::make_unique<QtScreenReader>();
     }
 
 private:
     QtClipboard clipboard_;
     QtBeeper beeper_;
     QtSystemColours systemColours_;
+    std::unique_ptr<ScreenReader> screen_ = ChooseScreenReader();
+    QtRandomSource random_;
+    // The user's INI file: $XDG_CONFIG_HOME/Lumivik/<application>.ini.
+    IniFileStore settings_{QStringLiteral("Lumivik")};
 };
 
 } // namespace lumivik

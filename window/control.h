@@ -1,8 +1,11 @@
 #pragma once
 
+#include "colour/packed_colour.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -28,6 +31,10 @@ public:
     virtual bool TakesFocus() const { return false; }
     virtual bool IsTabStop() const { return TakesFocus(); }
     bool CanFocus() const;
+
+    // The back colour read as a property by name, for handlers that know a control only
+    // generically (a drop handler and its source); none for controls without one.
+    virtual std::optional<PackedColour> BackColourProperty() const { return std::nullopt; }
 
     // Gives this control the focus as a move by the user would: validate, lost, got focus.
     void SetFocus();

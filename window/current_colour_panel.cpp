@@ -42,7 +42,7 @@ void frmRGB::SetCurrentColor(PackedColour color) {
     txtHexValue->SetText(QString::fromStdString(HexCodeText(hexCode.toStdString())));
     txtHtmlValue->SetText(QString::fromStdString(HtmlCodeText(hexCode.toStdString())));
     WriteDecimalFields(SplitChannels(color));
-    CopyChosenCode();
+    CopyChosenCode(hexCode);
     txtVbQbValue->SetText(QString::fromStdString(QbText(spy_colorqb().toStdString())));
     Label12->SetCaption(QStringLiteral("Qb färg"));
 }
@@ -70,17 +70,22 @@ void frmRGB::WriteDecimalFields(const Channels& channels) {
 }
 
 // The chosen code replaces the clipboard's content; with copying off, or no code chosen, the
-// clipboard keeps what the user had there.
-void frmRGB::CopyChosenCode() {
+// clipboard keeps what the user had there. The Visual Basic literal is built from the colour
+// itself: when the colour comes from a converter field, txtVbValue is rewritten only after this
+// call and would still hold the previous colour's literal.
+void frmRGB::CopyChosenCode(const QString& hexCode) {
     if (chkAutoCopy->Value() != 1)
         return;
-    const std::pair<OptionButton*, TextField*> choices[] = {{optDecimal, txtLongValue},
-                                                            {optHex, txtHexValue},
-                                                            {OptVB, txtVbValue},
-                                                            {optHtm, txtHtmlValue}};
-    for (const auto& [option, field] : choices) {
+    const QString vbLiteral = QString::fromStdString(VbLiteral(hexCode.mid(4, 2).toStdString(),
+                                                               hexCode.mid(2, 2).toStdString(),
+                                                               hexCode.left(2).toStdString()));
+    const std::pair<OptionButton*, QString> choices[] = {{optDecimal, txtLongValue->Text()},
+                                                         {optHex, txtHexValue->Text()},
+                                                         {OptVB, vbLiteral},
+                                                         {optHtm, txtHtmlValue->Text()}};
+    for (const auto& [option, code] : choices) {
         if (option->Value()) {
-            if (!platform_.clipboard->SetText(field->Text())) {
+            if (!platform_.clipboard->SetText(code)) {
                 std::fprintf(stderr, "lumivik: the clipboard could not be written\n");
                 std::fflush(stderr);
             }

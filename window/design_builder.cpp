@@ -51,20 +51,44 @@ void Colour(Form& form, QWidget& widget, QPalette::ColorRole role,
         PaintBackColour(widget, role, *colour, form.Colours());
 }
 
-Control* Build(Form& form, const DesignRow& row, QWidget* parent,
-               QHash<QWidget*, std::shared_ptr<OptionGroup>>& groups) {
+Control* Create(Form& form, const DesignRow& row, QWidget* parent,
+                QHash<QWidget*, std::shared_ptr<OptionGroup>>& groups) {
     const QString name = QString::fromUtf8(row.name);
-    const QString text = QString::fromUtf8(row.text ? row.text : "");
     switch (row.kind) {
-    case ControlKind::Frame: {
-        auto* frame = form.Add(std::make_unique<Frame>(form, name, row.tab, parent));
+    case ControlKind::Frame:
+        return form.Add(std::make_unique<Frame>(form, name, row.tab, parent));
+    case ControlKind::Label:
+        return form.Add(std::make_unique<Label>(form, name, row.tab, parent));
+    case ControlKind::TextField:
+        return form.Add(std::make_unique<TextField>(form, name, row.tab, parent));
+    case ControlKind::ScrollBar:
+        return form.Add(std::make_unique<ScrollBar>(form, name, row.tab, parent));
+    case ControlKind::PictureBox:
+        return form.Add(std::make_unique<PictureBox>(form, name, row.tab, parent));
+    case ControlKind::CheckBox:
+        return form.Add(std::make_unique<CheckBox>(form, name, row.tab, parent));
+    case ControlKind::OptionButton: {
+        auto& group = groups[parent];
+        if (!group)
+            group = std::make_shared<OptionGroup>();
+        return form.Add(std::make_unique<OptionButton>(form, name, row.tab, parent, group));
+    }
+    case ControlKind::PushButton:
+        return form.Add(std::make_unique<PushButton>(form, name, row.tab, parent));
+    case ControlKind::NoteField:
+        return form.Add(std::make_unique<NoteField>(form, name, row.tab, parent));
+    }
+    return nullptr;
+}
+
+// Writes the design values; the font is already in place, so text is laid out once.
+void Fill(Form& form, Control& control, const DesignRow& row) {
+    const QString text = QString::fromUtf8(row.text ? row.text : "");
+    QWidget& widget = *control.Widget();
+    if (auto* frame = dynamic_cast<Frame*>(&control)) {
         frame->SetCaption(text);
         frame->SetColours(row.back.value_or(WindowBackColour), row.fore.value_or(0));
-        return frame;
-    }
-    case ControlKind::Label: {
-        auto* label = form.Add(std::make_unique<Label>(form, name, row.tab, parent));
-        label->SetCaption(text);
+    } else if (auto* label = dynamic_cast<Label*>(&control)) {
         if (row.back)
             label->SetBackColour(*row.back);
         if (row.fore)
@@ -72,64 +96,40 @@ Control* Build(Form& form, const DesignRow& row, QWidget* parent,
         label->SetTransparent(row.transparent);
         label->SetBordered(row.bordered);
         label->SetAlignment(AlignmentOf(row.align));
-        label->SetVisible(!row.hidden);
-        return label;
-    }
-    case ControlKind::TextField: {
-        auto* field = form.Add(std::make_unique<TextField>(form, name, row.tab, parent));
-        field->SetText(text);
+        label->SetCaption(text);
+        if (row.hidden)
+            label->SetVisible(false);
+    } else if (auto* field = dynamic_cast<TextField*>(&control)) {
         field->SetReadOnly(row.readOnly);
         field->SetAlignment(AlignmentOf(row.align));
         field->SetTypingLimit(row.typingLimit);
-        Colour(form, *field->Widget(), QPalette::Base, row.back);
-        return field;
-    }
-    case ControlKind::ScrollBar: {
-        auto* bar = form.Add(std::make_unique<ScrollBar>(form, name, row.tab, parent));
+        Colour(form, widget, QPalette::Base, row.back);
+        field->SetText(text);
+    } else if (auto* bar = dynamic_cast<ScrollBar*>(&control)) {
         bar->SetRange(row.min, row.max);
         bar->SetValue(row.value);
-        return bar;
-    }
-    case ControlKind::PictureBox: {
-        auto* picture = form.Add(std::make_unique<PictureBox>(form, name, row.tab, parent));
+    } else if (auto* picture = dynamic_cast<PictureBox*>(&control)) {
         picture->SetBackColour(row.back.value_or(0));
         if (row.fore)
             picture->SetForeColour(*row.fore);
         if (row.toolTip)
             picture->SetToolTip(QString::fromUtf8(row.toolTip));
-        return picture;
-    }
-    case ControlKind::CheckBox: {
-        auto* box = form.Add(std::make_unique<CheckBox>(form, name, row.tab, parent));
+        picture->SetDragSource(row.dragSource);
+    } else if (auto* box = dynamic_cast<CheckBox*>(&control)) {
+        Colour(form, widget, QPalette::Window, row.back);
+        Colour(form, widget, QPalette::WindowText, row.fore);
         box->SetCaption(text);
         box->SetValue(row.value);
-        Colour(form, *box->Widget(), QPalette::Window, row.back);
-        Colour(form, *box->Widget(), QPalette::WindowText, row.fore);
-        return box;
-    }
-    case ControlKind::OptionButton: {
-        auto& group = groups[parent];
-        if (!group)
-            group = std::make_shared<OptionGroup>();
-        auto* option = form.Add(std::make_unique<OptionButton>(form, name, row.tab, parent, group));
+    } else if (auto* option = dynamic_cast<OptionButton*>(&control)) {
+        Colour(form, widget, QPalette::Window, row.back);
+        Colour(form, widget, QPalette::WindowText, row.fore);
         option->SetCaption(text);
         option->SetValue(row.value != 0);
-        Colour(form, *option->Widget(), QPalette::Window, row.back);
-        Colour(form, *option->Widget(), QPalette::WindowText, row.fore);
-        return option;
-    }
-    case ControlKind::PushButton: {
-        auto* button = form.Add(std::make_unique<PushButton>(form, name, row.tab, parent));
+    } else if (auto* button = dynamic_cast<PushButton*>(&control)) {
         button->SetCaption(text);
-        return button;
-    }
-    case ControlKind::NoteField: {
-        auto* note = form.Add(std::make_unique<NoteField>(form, name, row.tab, parent));
+    } else if (auto* note = dynamic_cast<NoteField*>(&control)) {
         note->SetText(text);
-        return note;
     }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -139,10 +139,11 @@ void BuildDesign(Form& form, std::span<const DesignRow> rows) {
     for (const DesignRow& row : rows) {
         QWidget* parent =
             row.frame ? form.Find(QString::fromUtf8(row.frame))->Widget() : form.Window();
-        Control* control = Build(form, row, parent, groups);
+        Control* control = Create(form, row, parent, groups);
         QWidget* widget = control->Widget();
         widget->setGeometry(PixelRect(row));
         widget->setFont(FontOf(row.font));
+        Fill(form, *control, row);
     }
 }
 

@@ -47,6 +47,7 @@ struct DesignRow {
     int typingLimit = 0;
     int min = 0, max = 0, value = 0; // scroll bars; value also checks and selects buttons
     const char* toolTip = nullptr;
+    bool dragSource = false; // picture boxes: dragged by pressing and moving the pointer
 };
 
 constexpr int TwipsPerPixel = 15;

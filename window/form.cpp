@@ -27,6 +27,8 @@ Form::Form(SystemColours& systemColours)
 }
 
 Form::~Form() {
+    ReleaseCapture();
+    SetMousePointer(MousePointer::Default);
     qApp->removeEventFilter(this);
     controls_.clear();
 }
@@ -85,6 +87,37 @@ void Form::Minimise() {
 
 void Form::Close() {
     window_->close();
+}
+
+void Form::SetCapture() {
+    captured_ = true;
+    // Grabbing the pointer for the top-level window brings presses from the whole screen to it;
+    // the event filter takes them from there, and from the controls when they reach those.
+    window_->grabMouse();
+}
+
+void Form::ReleaseCapture() {
+    if (!captured_)
+        return;
+    captured_ = false;
+    window_->releaseMouse();
+}
+
+void Form::SetMousePointer(MousePointer pointer) {
+    if (pointer == pointer_)
+        return;
+    pointer_ = pointer;
+    if (pointer == MousePointer::Crosshair)
+        QGuiApplication::setOverrideCursor(Qt::CrossCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void Form::RaiseMouseDown() {
+    Dispatch(QStringLiteral("mouse down"), [this] {
+        if (onMouseDown)
+            onMouseDown();
+    });
 }
 
 void Form::RaiseUnload() {
@@ -202,14 +235,37 @@ bool Form::HandleTabKey(QKeyEvent* event) {
     return true;
 }
 
-bool Form::HandleMousePress(QObject* watched, QMouseEvent*) {
+bool Form::HandleMousePress(QObject* watched, QMouseEvent* event) {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (captured_) {
+        swallowingPress_ = true;
+        RaiseMouseDown();
+        return true;
+    }
+    // Qt follows a second press in quick succession with a double click of its own.
+    if (swallowingPress_ && !press)
+        return true;
+    swallowingPress_ = false;
+    // Presses that a label or frame leaves unused travel up to the window; only one on the
+    // window's own background is the window's.
+    if (press && watched == window_.get() && !window_->childAt(event->position().toPoint()))
+        RaiseMouseDown();
     Control* control = ControlOf(static_cast<QWidget*>(watched));
     if (!control || !control->CanFocus() || control == active_)
         return false;
     bool moved = false;
     Dispatch(control->Name() + QStringLiteral(" click focus"),
              [&] { moved = MoveFocus(control) && active_ == control; });
-    // A validation that kept the focus also keeps the click from the other control.
+    // A validation that kept the focus also keeps the click from the other control. A field whose
+    // got-focus handler selected its text keeps the selection: the press that gave it the focus
+    // would otherwise put the caret where it landed.
+    if (moved && press) {
+        if (const auto* field = dynamic_cast<const TextField*>(control);
+            field && field->SelLength() > 0) {
+            swallowingPress_ = true;
+            return true;
+        }
+    }
     return !moved;
 }
 
@@ -234,6 +290,18 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         if (!OwnsWidget(watched))
             return false;
         return HandleMousePress(watched, static_cast<QMouseEvent*>(event));
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        if (!swallowingPress_ || !OwnsWidget(watched))
+            return false;
+        // A press outside the window can end where its release never reaches the program; the
+        // next move without a button shows that it is over.
+        if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+            swallowingPress_ = false;
+            return event->type() == QEvent::MouseButtonRelease;
+        }
+        return true;
+    }
     case QEvent::FocusIn: {
         // A move that the layer did not make (Qt's own, e.g. when a widget is hidden): follow it.
         if (movingFocus_ || !OwnsWidget(watched))

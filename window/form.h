@@ -69,6 +69,19 @@ public:
 
     std::function<void()> onUnload;
 
+    // Mouse capture: while captured, the next press of a mouse button anywhere on the screen,
+    // also over the window's own controls (which then do not see it), raises onMouseDown.
+    void SetCapture();
+    void ReleaseCapture();
+    bool HasCapture() const { return captured_; }
+    // Raised for that captured press, and for a press on the window itself outside every control.
+    std::function<void()> onMouseDown;
+
+    // The pointer shape of the whole program.
+    enum class MousePointer { Default, Crosshair };
+    void SetMousePointer(MousePointer pointer);
+    MousePointer Pointer() const { return pointer_; }
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -81,6 +94,7 @@ private:
 
     friend class FormWindow;
     void RaiseUnload();
+    void RaiseMouseDown();
 
     SystemColours& systemColours_;
     std::unique_ptr<FormWindow> window_;
@@ -93,6 +107,10 @@ private:
     bool validating_ = false;
     Control* focusRequest_ = nullptr;
     bool movingFocus_ = false;
+    bool captured_ = false;
+    // The rest of a captured press (moves, the release) is kept from the controls as well.
+    bool swallowingPress_ = false;
+    MousePointer pointer_ = MousePointer::Default;
 };
 
 } // namespace lumivik

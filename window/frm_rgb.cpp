@@ -21,6 +21,10 @@ frmRGB::frmRGB(Platform platform) : platform_(platform), form_(*platform.systemC
     FindControls();
     WireCurrentColourPanel();
     WireMenuPanel();
+    WireCapturePanel();
+    WireLightnessPanel();
+    WireConverterPanel();
+    WireFavouritesPanel();
     form_.onUnload = [this] { Form_Unload(); };
 }
 
@@ -81,10 +85,12 @@ void frmRGB::Open() {
 }
 
 void frmRGB::Form_Load() {
-    SetCurrentColor(0);
+    LoadSettings();
 }
 
-void frmRGB::Form_Unload() {}
+void frmRGB::Form_Unload() {
+    SaveSettings();
+}
 
 QString frmRGB::spy_colorqb() const {
     return QString::fromStdString(QbIndexText(picCurColor->BackColour()));

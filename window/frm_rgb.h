@@ -18,6 +18,7 @@ class PictureBox;
 class PushButton;
 class ScrollBar;
 class TextField;
+class Timer;
 
 // The converter's last accepted values.
 struct ColorRecord {
@@ -41,8 +42,13 @@ public:
     void Open();
     Form& form() { return form_; }
 
+    // The colour of the screen pixel under the mouse pointer: -1 when it cannot be read, 0 when
+    // there is no screen to ask.
+    PackedColour spy_color();
     QString spy_colorqb() const;
     QString spy_colorvb() const;
+    // Uppercase hexadecimal digits of deci, no leading zeros.
+    QString Dec2Hex(const std::int32_t& deci) const;
 
 private:
     void FindControls();
@@ -54,7 +60,7 @@ private:
     void SetCurrentColor(PackedColour color);
     QString BuildHexCode(PackedColour color);
     void WriteDecimalFields(const Channels& channels);
-    void CopyChosenCode();
+    void CopyChosenCode(const QString& hexCode);
     void ColourSlider_Change(ScrollBar* slider, Label* swatch, Label* valueLabel, int channel);
     void txtNumChars_KeyPress(std::int16_t& keyAscii);
     void txtNumChars_Change();
@@ -63,14 +69,43 @@ private:
     void WireMenuPanel();
 
     // Converter.
+    void WireConverterPanel();
+    void RefreshConverter(std::int32_t& red, std::int32_t& green, std::int32_t& blue);
+    void SplitPackedIntoRecord();
+    void DecimalField_KeyPress(std::int16_t& keyAscii);
+    void HexField_KeyPress(std::int16_t& keyAscii);
+    void ConverterField_GotFocus(TextField* field, const QString& caption,
+                                 std::int32_t& recordField, bool hexadecimal);
+    void DecimalChannel_Change(TextField* field, ScrollBar* slider, std::int32_t& channel);
+    void DecimalChannel_Validate(TextField* field, std::int32_t& channel, bool& cancel);
+    void HexChannel_Change(TextField* field, std::int32_t& channel);
+    void HexChannel_Validate(TextField* field, std::int32_t& channel, bool& cancel);
+    void decColor_Change();
+    void decColor_Validate(bool& cancel);
+    void HexColor_Validate(bool& cancel);
 
     // Screen capture.
+    void WireCapturePanel();
+    void chkCapture_Click();
+    void Timer1_Timer();
+    void Form_MouseDown();
+    void ShowPickedColor();
+    PackedColour SysColorConstant(PackedColour color);
 
     // Lightness slider.
+    void WireLightnessPanel();
+    void hLite_Change();
 
     // Favourites and the random colour.
+    void WireFavouritesPanel();
+    void picFavorite_Click(std::int16_t index);
+    void picFavorite_DragDrop(std::int16_t index, Control& source, float x, float y);
+    void cmdRandom_Click();
 
     // Saved settings.
+    class SettingsControls;
+    void LoadSettings();
+    void SaveSettings();
 
     Platform platform_;
     Form form_;
@@ -123,6 +158,7 @@ private:
     PushButton* cmdRandom = nullptr;
     PushButton* avsluta = nullptr;
     PushButton* minimera = nullptr;
+    Timer* Timer1 = nullptr;
 };
 
 } // namespace lumivik

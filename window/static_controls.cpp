@@ -5,7 +5,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QTextEdit>
 
 namespace lumivik {
 
@@ -89,22 +88,23 @@ void Label::SetVisible(bool visible) {
 }
 
 NoteField::NoteField(Form& form, QString name, int tabIndex, QWidget* parent)
-    : Control(form, std::move(name), tabIndex), edit_(new QTextEdit(parent)) {
-    edit_->setObjectName(Name());
-    edit_->setEnabled(false);
-    edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    : Control(form, std::move(name), tabIndex), text_(new QLabel(parent)) {
+    text_->setObjectName(Name());
+    text_->setTextFormat(Qt::PlainText);
+    text_->setAlignment(Qt::AlignCenter);
+    text_->setWordWrap(true);
+    text_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    text_->setAutoFillBackground(true);
+    text_->setBackgroundRole(QPalette::Base);
+    text_->setEnabled(false);
 }
 
 QWidget* NoteField::Widget() const {
-    return edit_;
+    return text_;
 }
 
 void NoteField::SetText(const QString& text) {
-    edit_->setPlainText(text);
-    edit_->selectAll();
-    edit_->setAlignment(Qt::AlignCenter);
-    edit_->moveCursor(QTextCursor::Start);
+    text_->setText(text);
 }
 
 } // namespace lumivik

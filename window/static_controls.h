@@ -5,7 +5,6 @@
 
 class QGroupBox;
 class QLabel;
-class QTextEdit;
 
 namespace lumivik {
 
@@ -50,7 +49,8 @@ private:
     bool transparent_ = false;
 };
 
-// The credits: a disabled multi-line text.
+// The credits: a disabled multi-line text field. It never takes the focus or input, so a
+// sunken label draws it at a fraction of a text editor's cost.
 class NoteField : public Control {
 public:
     NoteField(Form& form, QString name, int tabIndex, QWidget* parent);
@@ -58,7 +58,7 @@ public:
     void SetText(const QString& text);
 
 private:
-    QTextEdit* edit_;
+    QLabel* text_;
 };
 
 } // namespace lumivik

@@ -137,16 +137,21 @@ control_point() {
 click() {
     local sx sy
     read -r sx sy < <(control_point "$@")
-    xdotool mousemove --sync "$sx" "$sy" click 1
+    # No --sync: it waits for a pointer move, which never comes when the pointer is already there.
+    xdotool mousemove "$sx" "$sy"
+    sleep 0.05
+    xdotool click 1
     sleep 0.15
 }
 
 # Presses the left button at one point, moves in steps to another and releases there.
 drag() {
     local x1=$1 y1=$2 x2=$3 y2=$4 steps=${5:-10} i
-    xdotool mousemove --sync "$x1" "$y1" mousedown 1
+    xdotool mousemove "$x1" "$y1"
+    sleep 0.05
+    xdotool mousedown 1
     for ((i = 1; i <= steps; i++)); do
-        xdotool mousemove --sync $((x1 + (x2 - x1) * i / steps)) $((y1 + (y2 - y1) * i / steps))
+        xdotool mousemove $((x1 + (x2 - x1) * i / steps)) $((y1 + (y2 - y1) * i / steps))
         sleep 0.03
     done
     xdotool mouseup 1

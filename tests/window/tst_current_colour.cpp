@@ -50,15 +50,26 @@ private slots:
         QTest::addColumn<QString>("longCode");
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QString>("qb");
-        QTest::newRow("pure red") << 255 << 0 << 0 << "#FF0000" << "&000255" << "6" << "12";
-        QTest::newRow("0x123456 widens the digit count")
-            << 0x56 << 0x34 << 0x12 << "#563412" << "&1193046" << "7" << "n/a";
-        QTest::newRow("white widens to eight")
-            << 255 << 255 << 255 << "#FFFFFF" << "&16777215" << "8" << "15";
-        QTest::newRow("light grey is QB 7")
-            << 192 << 192 << 192 << "#C0C0C0" << "&12632256" << "8" << "7";
-        QTest::newRow("almost red is no QB colour")
-            << 254 << 0 << 0 << "#FE0000" << "&000254" << "6" << "n/a";
+        QTest::newRow("pure red") << 255 << 0 << 0 << "#FF0000"
+                                  << "&000255"
+                                  << "6"
+                                  << "12";
+        QTest::newRow("0x123456 widens the digit count") << 0x56 << 0x34 << 0x12 << "#563412"
+                                                         << "&1193046"
+                                                         << "7"
+                                                         << "n/a";
+        QTest::newRow("white widens to eight") << 255 << 255 << 255 << "#FFFFFF"
+                                               << "&16777215"
+                                               << "8"
+                                               << "15";
+        QTest::newRow("light grey is QB 7") << 192 << 192 << 192 << "#C0C0C0"
+                                            << "&12632256"
+                                            << "8"
+                                            << "7";
+        QTest::newRow("almost red is no QB colour") << 254 << 0 << 0 << "#FE0000"
+                                                    << "&000254"
+                                                    << "6"
+                                                    << "n/a";
     }
     void slidersMakeTheirColourCurrentEverywhere() {
         QFETCH(int, red);
@@ -104,10 +115,14 @@ private slots:
     void autoCopyPutsTheChosenCodeOnTheClipboard_data() {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("copied");
-        QTest::newRow("Long") << "optDecimal" << "&000255";
-        QTest::newRow("Hex") << "optHex" << "#FF0000";
-        QTest::newRow("Html") << "optHtm" << "#FF0000";
-        QTest::newRow("Visual Basic") << "OptVB" << "&H000000FF&";
+        QTest::newRow("Long") << "optDecimal"
+                              << "&000255";
+        QTest::newRow("Hex") << "optHex"
+                             << "#FF0000";
+        QTest::newRow("Html") << "optHtm"
+                              << "#FF0000";
+        QTest::newRow("Visual Basic") << "OptVB"
+                                      << "&H000000FF&";
     }
     void autoCopyPutsTheChosenCodeOnTheClipboard() {
         QFETCH(QString, option);
@@ -115,6 +130,18 @@ private slots:
         ChooseCode(option.toUtf8().constData());
         f.Get<ScrollBar>("sldRed")->SetValue(255);
         QCOMPARE(f.platform.clipboard.Content(), copied);
+    }
+
+    // The literal of the colour just made current, also while the converter is still catching up.
+    void copiedVisualBasicLiteralIsTheNewColours() {
+        ChooseCode("OptVB");
+        TextField* red = f.Get<TextField>("decRed");
+        red->SetFocus();
+        QTest::keyClicks(red->Widget(), QStringLiteral("255"));
+        QCOMPARE(f.platform.clipboard.texts.mid(f.platform.clipboard.texts.size() - 3),
+                 QStringList({QStringLiteral("&H00000002&"), QStringLiteral("&H00000019&"),
+                              QStringLiteral("&H000000FF&")}));
+        QCOMPARE(Text("txtVbValue"), QStringLiteral("&H000000FF&"));
     }
 
     void clipboardKeepsItsContentWithoutAChosenCode_data() {
@@ -189,9 +216,15 @@ private slots:
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("longCode");
         QTest::addColumn<QString>("countAfter");
-        QTest::newRow("three digits") << "3" << "&255" << "3";
-        QTest::newRow("too few widens") << "2" << "&255" << "3";
-        QTest::newRow("eight") << "8" << "&00000255" << "8";
+        QTest::newRow("three digits") << "3"
+                                      << "&255"
+                                      << "3";
+        QTest::newRow("too few widens") << "2"
+                                        << "&255"
+                                        << "3";
+        QTest::newRow("eight") << "8"
+                               << "&00000255"
+                               << "8";
         QTest::newRow("a huge count is capped") << "99999999" << QString() << "99999999";
     }
     void leavingTheDigitCountRendersTheLongCodeAgain() {
@@ -204,10 +237,9 @@ private slots:
         digits->SetText(count);
         QCOMPARE(Text("txtLongValue"), QStringLiteral("&000255"));
         f.Get<TextField>("txtLongValue")->SetFocus();
-        const QString expected = longCode.isEmpty()
-                                     ? QStringLiteral("&") + QString(9996, u'0') +
-                                           QStringLiteral("255")
-                                     : longCode;
+        const QString expected =
+            longCode.isEmpty() ? QStringLiteral("&") + QString(9996, u'0') + QStringLiteral("255")
+                               : longCode;
         QCOMPARE(Text("txtLongValue"), expected);
         QCOMPARE(digits->Text(), countAfter);
     }

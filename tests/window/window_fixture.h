@@ -22,6 +22,13 @@ struct WindowFixture {
     void Open() {
         window.reset();
         platform = FakePlatform();
+        Reopen();
+    }
+
+    // Opens a new window on the services as they are now: what an earlier window saved in the
+    // settings store, or draws that a test scripted.
+    void Reopen() {
+        window.reset();
         untrapped.clear();
         window = std::make_unique<frmRGB>(platform.Services());
         window->form().reportUntrapped = [this](const QString& line) { untrapped.append(line); };

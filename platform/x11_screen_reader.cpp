@@ -1,0 +1,161 @@
+#include "platform/x11_screen_reader.h"
+
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
+
+namespace lumivik {
+
+namespace {
+
+// xcb replies and errors are malloc'ed and handed over to the caller.
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
+
+// One channel of a pixel value scaled to 0..255, whatever the width of its mask.
+int Channel(std::uint32_t pixel, std::uint32_t mask) {
+    if (mask == 0)
+        return 0;
+    const int shift = std::countr_zero(mask);
+    const int bits = std::popcount(mask);
+    const std::uint32_t value = (pixel & mask) >> shift;
+    if (bits == 8)
+        return static_cast<int>(value);
+    const std::uint32_t top = (bits >= 32) ? 0xFFFFFFFFu : ((1u << bits) - 1);
+    return static_cast<int>((std::uint64_t{value} * 255 + top / 2) / top);
+}
+
+} // namespace
+
+std::unique_ptr<X11ScreenReader> X11ScreenReader::Open() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return nullptr;
+    return std::make_unique<X11ScreenReader>(x11->connection());
+}
+
+X11ScreenReader::X11ScreenReader(xcb_connection_t* connection) : connection_(connection) {
+    if (const xcb_setup_t* setup = xcb_get_setup(connection_)) {
+        const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
+        if (screens.rem > 0)
+            firstRoot_ = screens.data->root;
+    }
+    pointerRoot_ = firstRoot_;
+}
+
+void X11ScreenReader::ReportOnce(const char* why) {
+    if (reported_)
+        return;
+    reported_ = true;
+    std::fprintf(stderr, "lumivik: the screen cannot be read: %s\n", why);
+    std::fflush(stderr);
+}
+
+std::optional<ScreenPoint> X11ScreenReader::GetCursorPos() {
+    if (xcb_connection_has_error(connection_) || firstRoot_ == 0) {
+        ReportOnce("the connection to the X server is broken");
+        return std::nullopt;
+    }
+    const Reply<xcb_query_pointer_reply_t> reply(
+        xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, firstRoot_), nullptr));
+    if (!reply) {
+        ReportOnce("the X server does not tell where the pointer is");
+        return std::nullopt;
+    }
+    // The position is relative to the root window of the screen the pointer is on.
+    pointerRoot_ = reply->root;
+    return ScreenPoint{reply->root_x, reply->root_y};
+}
+
+// An X client needs no resource of its own to read the root window, so the handle is just the
+// root window to read from; releasing it frees nothing.
+ScreenHandle X11ScreenReader::GetDC() {
+    if (xcb_connection_has_error(connection_) || pointerRoot_ == 0) {
+        ReportOnce("the connection to the X server is broken");
+        return NoScreenHandle;
+    }
+    return pointerRoot_;
+}
+
+void X11ScreenReader::ReleaseDC(ScreenHandle) {}
+
+PackedColour X11ScreenReader::GetPixel(ScreenHandle handle, int x, int y) {
+    if (handle == NoScreenHandle)
+        return InvalidColour;
+    const auto root = static_cast<xcb_window_t>(handle);
+    xcb_generic_error_t* rawError = nullptr;
+    const Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
+        connection_,
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<std::int16_t>(x),
+                      static_cast<std::int16_t>(y), 1, 1, 0xFFFFFFFFu),
+        &rawError));
+    const Reply<xcb_generic_error_t> error(rawError);
+    if (!reply) {
+        // A point off the screen is refused too; only a refusal of a point on it says much.
+        if (x >= 0 && y >= 0)
+            ReportOnce("the X server refused to give a pixel of the root window");
+        return InvalidColour;
+    }
+    const PixelLayout& layout = LayoutFor(reply->depth, reply->visual);
+    if (!layout.usable) {
+        ReportOnce("the screen's pixel format has no direct red, green and blue (a palette "
+                   "display?)");
+        return InvalidColour;
+    }
+    const int bytes = layout.bitsPerPixel / 8;
+    if (xcb_get_image_data_length(reply.get()) < bytes)
+        return InvalidColour;
+    const std::uint8_t* data = xcb_get_image_data(reply.get());
+    std::uint32_t pixel = 0;
+    for (int i = 0; i < bytes; ++i) {
+        const int at = layout.mostSignificantFirst ? i : bytes - 1 - i;
+        pixel = (pixel << 8) | data[at];
+    }
+    return Compose(Channel(pixel, layout.masks[0]), Channel(pixel, layout.masks[1]),
+                   Channel(pixel, layout.masks[2]));
+}
+
+// The layout of the one visual the root window has is looked up once.
+const X11ScreenReader::PixelLayout& X11ScreenReader::LayoutFor(std::uint8_t depth,
+                                                               std::uint32_t visual) {
+    if (layout_.visual == visual && layout_.bitsPerPixel != 0)
+        return layout_;
+    layout_ = PixelLayout{.visual = visual};
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    layout_.mostSignificantFirst = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
+    for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem;
+         xcb_format_next(&formats)) {
+        if (formats.data->depth == depth)
+            layout_.bitsPerPixel = formats.data->bits_per_pixel;
+    }
+    for (auto screens = xcb_setup_roots_iterator(setup); screens.rem; xcb_screen_next(&screens)) {
+        const std::uint32_t wanted = visual ? visual : screens.data->root_visual;
+        for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem;
+             xcb_depth_next(&depths)) {
+            for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem;
+                 xcb_visualtype_next(&visuals)) {
+                const xcb_visualtype_t* v = visuals.data;
+                if (v->visual_id != wanted)
+                    continue;
+                const bool direct = v->_class == XCB_VISUAL_CLASS_TRUE_COLOR ||
+                                    v->_class == XCB_VISUAL_CLASS_DIRECT_COLOR;
+                const bool whole = layout_.bitsPerPixel == 16 || layout_.bitsPerPixel == 24 ||
+                                   layout_.bitsPerPixel == 32;
+                layout_.usable = direct && whole;
+                layout_.masks[0] = v->red_mask;
+                layout_.masks[1] = v->green_mask;
+                layout_.masks[2] = v->blue_mask;
+                return layout_;
+            }
+        }
+    }
+    return layout_;
+}
+
+} // namespace lumivik

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/screen_reader.h"
+
+#include <cstdint>
+#include <memory>
+
+struct xcb_connection_t;
+
+namespace lumivik {
+
+// Reads the pixel under the pointer straight from the X server: one pointer query and one 1 x 1
+// image request on the root window, in the server's own device pixels, so on a scaled screen
+// the pixel read is the physical one under the pointer. Much cheaper, for the program and for
+// the server, than grabbing the screen through QScreen.
+class X11ScreenReader : public ScreenReader {
+public:
+    // A reader on the application's own X connection, or none when it does not run on X11.
+    static std::unique_ptr<X11ScreenReader> Open();
+    explicit X11ScreenReader(xcb_connection_t* connection);
+
+    std::optional<ScreenPoint> GetCursorPos() override;
+    ScreenHandle GetDC() override;
+    void ReleaseDC(ScreenHandle handle) override;
+    PackedColour GetPixel(ScreenHandle handle, int x, int y) override;
+
+private:
+    struct PixelLayout {
+        std::uint32_t visual = 0;
+        int bitsPerPixel = 0;
+        bool mostSignificantFirst = false;
+        std::uint32_t masks[3] = {}; // red, green, blue
+        bool usable = false;
+    };
+    const PixelLayout& LayoutFor(std::uint8_t depth, std::uint32_t visual);
+    void ReportOnce(const char* why);
+
+    xcb_connection_t* connection_;
+    std::uint32_t firstRoot_ = 0;
+    // The root window of the screen the pointer was last found on.
+    std::uint32_t pointerRoot_ = 0;
+    PixelLayout layout_;
+    bool reported_ = false;
+};
+
+} // namespace lumivik

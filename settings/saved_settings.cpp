@@ -1,0 +1,129 @@
+#include "settings/saved_settings.h"
+
+#include "colour/colour_codes.h"
+#include "colour/errors.h"
+#include "colour/numeric_text.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+#include <limits>
+
+namespace lumivik {
+
+namespace {
+
+const QString Favourites = QStringLiteral("ColorFavorites");
+const QString Options = QStringLiteral("ColorSettings");
+const QString CurrentColourKey = QStringLiteral("Current Color");
+const QString AutoCopyKey = QStringLiteral("AutoCopy");
+const QString DigitCountKey = QStringLiteral("Number of Characters");
+
+struct OptionKey {
+    CodeOption option;
+    QString key;
+    bool selected; // when nothing is stored
+};
+
+// In loading order: when several say "True", the last of them stays selected.
+const OptionKey OptionKeys[] = {{CodeOption::Decimal, QStringLiteral("Decimal"), false},
+                                {CodeOption::Hexadecimal, QStringLiteral("Hexadecimal"), true},
+                                {CodeOption::Html, QStringLiteral("Html"), false},
+                                {CodeOption::VB, QStringLiteral("VB"), false}};
+
+QString FavouriteKey(int index) {
+    return QString::number(index);
+}
+
+PackedColour FavouriteDefault(int index) {
+    return QbPalette[static_cast<std::size_t>(index) + 1];
+}
+
+} // namespace
+
+QString ProgramTitle() {
+    return QCoreApplication::applicationName();
+}
+
+QString DecimalText(std::int32_t value) {
+    return QString::number(value);
+}
+
+QString BooleanText(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// Swatches and the current colour hold plain colours only: a system colour constant in the file
+// could not be shown as a current colour.
+std::int32_t ReadColour(const QString& text) {
+    const std::int32_t colour = StrictInteger(text.toStdString());
+    if (colour < 0 || colour > WhiteColour)
+        throw RuntimeError(ErrorKind::InvalidPropertyValue, "not a plain colour");
+    return colour;
+}
+
+int ReadAutoCopy(const QString& text) {
+    const std::int32_t value = StrictInteger(text.toStdString());
+    if (value < std::numeric_limits<std::int16_t>::min() ||
+        value > std::numeric_limits<std::int16_t>::max())
+        throw RuntimeError(ErrorKind::Overflow, "not a 16-bit integer");
+    if (value != 0 && value != 1)
+        throw RuntimeError(ErrorKind::InvalidPropertyValue, "a check box holds 0 or 1");
+    return value;
+}
+
+// "True" and "False" as written; other letter cases are taken too, numbers are not.
+bool ReadBoolean(const QString& text) {
+    if (text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    throw RuntimeError(ErrorKind::TypeMismatch, "not a Boolean");
+}
+
+QStringList LoadSettings(SettingsStore& store, SavedControls& controls) {
+    QStringList unloadable;
+    // A missing key reads as its default's text and takes the same road as a stored text.
+    const auto load = [&](const QString& section, const QString& key, const QString& defaultText,
+                          const std::function<void(const QString&)>& apply) {
+        try {
+            apply(store.ReadSetting(ProgramTitle(), section, key, defaultText));
+            return;
+        } catch (const RuntimeError&) {
+        } catch (const SettingsStoreError&) {
+        }
+        unloadable.append(key);
+        apply(defaultText);
+    };
+
+    for (int i = 0; i < SavedFavouriteCount; ++i) {
+        load(Favourites, FavouriteKey(i), DecimalText(FavouriteDefault(i)),
+             [&](const QString& text) { controls.SetFavourite(i, ReadColour(text)); });
+    }
+    load(Options, DigitCountKey, QStringLiteral("6"),
+         [&](const QString& text) { controls.SetDigitCount(text); });
+    load(Options, CurrentColourKey, DecimalText(0),
+         [&](const QString& text) { controls.MakeCurrent(ReadColour(text)); });
+    load(Options, AutoCopyKey, DecimalText(1),
+         [&](const QString& text) { controls.SetAutoCopy(ReadAutoCopy(text)); });
+    for (const OptionKey& option : OptionKeys) {
+        load(Options, option.key, BooleanText(option.selected),
+             [&](const QString& text) { controls.SetOption(option.option, ReadBoolean(text)); });
+    }
+    return unloadable;
+}
+
+void SaveSettings(SettingsStore& store, const SavedControls& controls) {
+    const auto write = [&](const QString& section, const QString& key, const QString& text) {
+        store.WriteSetting(ProgramTitle(), section, key, text);
+    };
+    for (int i = 0; i < SavedFavouriteCount; ++i)
+        write(Favourites, FavouriteKey(i), DecimalText(controls.Favourite(i)));
+    write(Options, CurrentColourKey, DecimalText(controls.CurrentColour()));
+    write(Options, AutoCopyKey, DecimalText(controls.AutoCopy()));
+    for (const OptionKey& option : OptionKeys)
+        write(Options, option.key, BooleanText(controls.Option(option.option)));
+    write(Options, DigitCountKey, controls.DigitCount());
+}
+
+} // namespace lumivik

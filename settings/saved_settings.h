@@ -1,0 +1,56 @@
+#pragma once
+
+#include "colour/packed_colour.h"
+#include "settings/settings_store.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace lumivik {
+
+enum class CodeOption { Decimal, Hexadecimal, Html, VB };
+
+// The controls whose values survive a restart, as the load and save procedures see them.
+// The window implements this; writes go through its controls, so they raise the handlers that
+// a write from code raises.
+class SavedControls {
+public:
+    virtual ~SavedControls() = default;
+    virtual PackedColour Favourite(int index) const = 0;
+    virtual void SetFavourite(int index, PackedColour colour) = 0;
+    virtual PackedColour CurrentColour() const = 0;
+    virtual void MakeCurrent(PackedColour colour) = 0;
+    virtual int AutoCopy() const = 0;
+    virtual void SetAutoCopy(int value) = 0;
+    virtual bool Option(CodeOption option) const = 0;
+    virtual void SetOption(CodeOption option, bool selected) = 0;
+    virtual QString DigitCount() const = 0;
+    virtual void SetDigitCount(const QString& text) = 0;
+};
+
+inline constexpr int SavedFavouriteCount = 15;
+
+// The application name under which every value is kept: the program's title, asked for afresh
+// at each read and write.
+QString ProgramTitle();
+
+// Restores the favourites, the digit count, the current colour, automatic copying and the code
+// options, in this order. The digit count comes before the colour so that the first Long code
+// already has the saved width. A value that cannot be loaded (no number, out of range, not a
+// Boolean, no text) gives way to its key's default and loading goes on; the keys so affected
+// are returned, each once.
+QStringList LoadSettings(SettingsStore& store, SavedControls& controls);
+
+// Writes all twenty-two values. A write that the store refuses ends the save at that key with
+// SettingsStoreError; the keys after it keep what was stored before.
+void SaveSettings(SettingsStore& store, const SavedControls& controls);
+
+// The texts as stored: signed decimal, "True"/"False". The readings throw RuntimeError for a
+// text that is no such value.
+QString DecimalText(std::int32_t value);
+QString BooleanText(bool value);
+std::int32_t ReadColour(const QString& text);
+int ReadAutoCopy(const QString& text);
+bool ReadBoolean(const QString& text);
+
+} // namespace lumivik

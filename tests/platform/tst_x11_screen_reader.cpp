@@ -1,0 +1,159 @@
+// The screen readers on a real X server: a window painted in a checkerboard of single device
+// pixels, the pointer warped onto it, and each reader asked for the pixels. Run once at scale 1
+// and once with QT_SCALE_FACTOR=2, where a logical pixel covers four device pixels of which
+// only the one under the pointer counts.
+#include "platform/qt_screen_reader.h"
+#include "platform/x11_screen_reader.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace lumivik;
+
+namespace {
+
+constexpr PackedColour Even = 0x123456; // red 0x56, green 0x34, blue 0x12
+constexpr PackedColour Odd = 0xA9CBED;
+
+// Device pixel (x, y) of the board is Even when x + y is even, Odd otherwise.
+class Board : public QWidget {
+public:
+    Board() {
+        setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        setGeometry(100, 80, 64, 48);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const qreal ratio = devicePixelRatioF();
+        QImage image((size() * ratio), QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const PackedColour c = (x + y) % 2 == 0 ? Even : Odd;
+                image.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+            }
+        }
+        image.setDevicePixelRatio(ratio);
+        QPainter(this).drawImage(0, 0, image);
+    }
+};
+
+xcb_connection_t* Connection() {
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_window_t Root() {
+    return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
+}
+
+// Where the window's top left device pixel lies on the root window, as the server has it.
+QPoint DeviceOrigin(const QWidget& window) {
+    const auto reply = std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)>(
+        xcb_translate_coordinates_reply(
+            Connection(),
+            xcb_translate_coordinates(Connection(), static_cast<xcb_window_t>(window.winId()),
+                                      Root(), 0, 0),
+            nullptr),
+        &std::free);
+    return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint(-1, -1);
+}
+
+void WarpPointer(QPoint device) {
+    xcb_warp_pointer(Connection(), XCB_NONE, Root(), 0, 0, 0, 0,
+                     static_cast<std::int16_t>(device.x()), static_cast<std::int16_t>(device.y()));
+    xcb_flush(Connection());
+}
+
+PackedColour ReadAt(ScreenReader& reader, QPoint device) {
+    const ScreenHandle handle = reader.GetDC();
+    const PackedColour colour = reader.GetPixel(handle, device.x(), device.y());
+    reader.ReleaseDC(handle);
+    return colour;
+}
+
+} // namespace
+
+class TestX11ScreenReader : public QObject {
+    Q_OBJECT
+
+    Board board;
+    QPoint origin;
+    std::unique_ptr<X11ScreenReader> x11;
+    QtScreenReader qt;
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        x11 = X11ScreenReader::Open();
+        QVERIFY(x11);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(board.devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        origin = DeviceOrigin(board);
+        QVERIFY(origin.x() >= 0);
+        // Wait until the painting has reached the server.
+        QTRY_COMPARE(ReadAt(*x11, origin), Even);
+    }
+
+    void readsEachDevicePixel_data() {
+        QTest::addColumn<bool>("direct");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<PackedColour>("expected");
+        for (const bool direct : {true, false}) {
+            const char* reader = direct ? "xcb" : "QScreen";
+            QTest::addRow("%s, top left", reader) << direct << QPoint(0, 0) << Even;
+            QTest::addRow("%s, one device pixel right", reader) << direct << QPoint(1, 0) << Odd;
+            QTest::addRow("%s, one device pixel down", reader) << direct << QPoint(0, 1) << Odd;
+            QTest::addRow("%s, diagonal", reader) << direct << QPoint(1, 1) << Even;
+            QTest::addRow("%s, far corner", reader) << direct << QPoint(61, 46) << Odd;
+        }
+    }
+    void readsEachDevicePixel() {
+        QFETCH(bool, direct);
+        QFETCH(QPoint, offset);
+        QFETCH(PackedColour, expected);
+        ScreenReader& reader = direct ? static_cast<ScreenReader&>(*x11) : qt;
+        QCOMPARE(ReadAt(reader, origin + offset), expected);
+    }
+
+    // The position comes in device pixels, so on a scaled screen an odd one is found as well.
+    void findsThePointerInDevicePixels_data() {
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<PackedColour>("expected");
+        QTest::newRow("even") << QPoint(10, 6) << Even;
+        QTest::newRow("odd column") << QPoint(11, 6) << Odd;
+        QTest::newRow("odd row") << QPoint(10, 7) << Odd;
+    }
+    void findsThePointerInDevicePixels() {
+        QFETCH(QPoint, offset);
+        QFETCH(PackedColour, expected);
+        WarpPointer(origin + offset);
+        std::optional<ScreenPoint> at;
+        QTRY_VERIFY((at = x11->GetCursorPos()) && QPoint(at->x, at->y) == origin + offset);
+        QCOMPARE(ReadAt(*x11, {at->x, at->y}), expected);
+        // QScreen knows the pointer only to the logical pixel.
+        const auto logical = qt.GetCursorPos();
+        QVERIFY(logical);
+        const qreal ratio = board.devicePixelRatioF();
+        QVERIFY(std::abs(logical->x - at->x) < ratio && std::abs(logical->y - at->y) < ratio);
+    }
+
+    void refusesWhatItCannotRead() {
+        QCOMPARE(x11->GetPixel(NoScreenHandle, origin.x(), origin.y()), InvalidColour);
+        QCOMPARE(qt.GetPixel(NoScreenHandle, origin.x(), origin.y()), InvalidColour);
+        QCOMPARE(ReadAt(*x11, {-3, -3}), InvalidColour);
+        QCOMPARE(ReadAt(qt, {-3, -3}), InvalidColour);
+    }
+};
+
+QTEST_MAIN(TestX11ScreenReader)
+#include "tst_x11_screen_reader.moc"

@@ -1,0 +1,296 @@
+// Loading and saving the twenty-two values: their order, texts, defaults and what happens to a
+// value that cannot be loaded, over an in-memory store and controls that log every write.
+#include "colour/colour_codes.h"
+#include "platform/doubles/fake_settings_store.h"
+#include "settings/saved_settings.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <array>
+
+using namespace lumivik;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Favourites = QStringLiteral("ColorFavorites");
+const QString Options = QStringLiteral("ColorSettings");
+
+QString OptionName(CodeOption option) {
+    switch (option) {
+    case CodeOption::Decimal:
+        return QStringLiteral("Decimal");
+    case CodeOption::Hexadecimal:
+        return QStringLiteral("Hexadecimal");
+    case CodeOption::Html:
+        return QStringLiteral("Html");
+    case CodeOption::VB:
+        break;
+    }
+    return QStringLiteral("VB");
+}
+
+// Controls that keep their values plainly and log each write as "what=value".
+struct LoggingControls : SavedControls {
+    std::array<PackedColour, 15> favourites{};
+    PackedColour current = 0;
+    int autoCopy = 0;
+    std::array<bool, 4> options{false, false, true, false};
+    QString digits = QStringLiteral("6");
+    QStringList log;
+
+    PackedColour Favourite(int index) const override {
+        return favourites[static_cast<std::size_t>(index)];
+    }
+    void SetFavourite(int index, PackedColour colour) override {
+        favourites[static_cast<std::size_t>(index)] = colour;
+        log << QStringLiteral("favourite %1=%2").arg(index).arg(colour);
+    }
+    PackedColour CurrentColour() const override { return current; }
+    void MakeCurrent(PackedColour colour) override {
+        current = colour;
+        log << QStringLiteral("current=%1").arg(colour);
+    }
+    int AutoCopy() const override { return autoCopy; }
+    void SetAutoCopy(int value) override {
+        autoCopy = value;
+        log << QStringLiteral("autocopy=%1").arg(value);
+    }
+    bool Option(CodeOption option) const override {
+        return options[static_cast<std::size_t>(option)];
+    }
+    void SetOption(CodeOption option, bool selected) override {
+        options[static_cast<std::size_t>(option)] = selected;
+        log << OptionName(option) + QStringLiteral("=") +
+                   (selected ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+    QString DigitCount() const override { return digits; }
+    void SetDigitCount(const QString& text) override {
+        digits = text;
+        log << QStringLiteral("digits=") + text;
+    }
+};
+
+// What loading from an empty store does, in order.
+QStringList FirstRunLog() {
+    QStringList log;
+    for (int i = 0; i < 15; ++i)
+        log << QStringLiteral("favourite %1=%2").arg(i).arg(QbPalette[std::size_t(i) + 1]);
+    log << QStringLiteral("digits=6") << QStringLiteral("current=0") << QStringLiteral("autocopy=1")
+        << QStringLiteral("Decimal=false") << QStringLiteral("Hexadecimal=true")
+        << QStringLiteral("Html=false") << QStringLiteral("VB=false");
+    return log;
+}
+
+// The first-run log with the one entry that begins with `what` replaced.
+QStringList FirstRunLogWith(const QString& what, const QString& entry) {
+    QStringList log = FirstRunLog();
+    for (QString& line : log) {
+        if (line.startsWith(what + QLatin1Char('=')))
+            line = entry;
+    }
+    return log;
+}
+
+} // namespace
+
+class TestSavedSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Lumivik")); }
+
+    // The digit count is restored before the colour, so the first Long code has its width.
+    void firstRunLoadsDefaultsInOrder() {
+        FakeSettingsStore store;
+        LoggingControls controls;
+        QCOMPARE(LoadSettings(store, controls), QStringList());
+        QCOMPARE(controls.log, FirstRunLog());
+        QStringList reads;
+        for (int i = 0; i < 15; ++i)
+            reads << QStringLiteral("read ColorFavorites/%1").arg(i);
+        reads << QStringLiteral("read ColorSettings/Number of Characters")
+              << QStringLiteral("read ColorSettings/Current Color")
+              << QStringLiteral("read ColorSettings/AutoCopy")
+              << QStringLiteral("read ColorSettings/Decimal")
+              << QStringLiteral("read ColorSettings/Hexadecimal")
+              << QStringLiteral("read ColorSettings/Html")
+              << QStringLiteral("read ColorSettings/VB");
+        QCOMPARE(store.log, reads);
+        QCOMPARE(store.applications, QStringList(22, QStringLiteral("Lumivik")));
+    }
+
+    void theApplicationNameIsAskedAtEachAccess() {
+        FakeSettingsStore store;
+        LoggingControls controls;
+        QCoreApplication::setApplicationName(QStringLiteral("Other"));
+        LoadSettings(store, controls);
+        SaveSettings(store, controls);
+        QCoreApplication::setApplicationName(QStringLiteral("Lumivik"));
+        QCOMPARE(store.applications, QStringList(44, QStringLiteral("Other")));
+        QVERIFY(!store.Stored(Options, QStringLiteral("AutoCopy")));
+        QCOMPARE(store.Stored(QStringLiteral("Other"), Options, QStringLiteral("AutoCopy")),
+                 QStringLiteral("1"));
+    }
+
+    void storedTextsAreRead_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("a favourite") << Favourites << u"3"_s << u"16711422"_s << u"favourite 3"_s
+                                     << u"favourite 3=16711422"_s;
+        QTest::newRow("the last favourite, black")
+            << Favourites << u"14"_s << u"0"_s << u"favourite 14"_s << u"favourite 14=0"_s;
+        QTest::newRow("white as the current colour")
+            << Options << u"Current Color"_s << u"16777215"_s << u"current"_s
+            << u"current=16777215"_s;
+        QTest::newRow("blanks around a number")
+            << Options << u"Current Color"_s << u" 65280 "_s << u"current"_s << u"current=65280"_s;
+        QTest::newRow("a fraction rounds half to even")
+            << Options << u"Current Color"_s << u"2.5"_s << u"current"_s << u"current=2"_s;
+        QTest::newRow("copying off")
+            << Options << u"AutoCopy"_s << u"0"_s << u"autocopy"_s << u"autocopy=0"_s;
+        QTest::newRow("True") << Options << u"Decimal"_s << u"True"_s << u"Decimal"_s
+                              << u"Decimal=true"_s;
+        QTest::newRow("False") << Options << u"Hexadecimal"_s << u"False"_s << u"Hexadecimal"_s
+                               << u"Hexadecimal=false"_s;
+        QTest::newRow("true in other letter cases")
+            << Options << u"VB"_s << u"tRUE"_s << u"VB"_s << u"VB=true"_s;
+        QTest::newRow("a digit count, unconverted")
+            << Options << u"Number of Characters"_s << u"08"_s << u"digits"_s << u"digits=08"_s;
+        QTest::newRow("a digit count that is no number")
+            << Options << u"Number of Characters"_s << u"abc"_s << u"digits"_s << u"digits=abc"_s;
+        QTest::newRow("an empty digit count is not missing")
+            << Options << u"Number of Characters"_s << u""_s << u"digits"_s << u"digits="_s;
+    }
+    void storedTextsAreRead() {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(QString, what);
+        QFETCH(QString, entry);
+        FakeSettingsStore store;
+        store.Store(section, key, text);
+        LoggingControls controls;
+        QCOMPARE(LoadSettings(store, controls), QStringList());
+        QCOMPARE(controls.log, FirstRunLogWith(what, entry));
+    }
+
+    // The key takes its default, is named once, and every key after it is still loaded.
+    void valuesThatCannotBeLoaded_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("favourite: no number") << Favourites << u"0"_s << u"blue"_s;
+        QTest::newRow("favourite: empty") << Favourites << u"7"_s << u""_s;
+        QTest::newRow("favourite: beyond white") << Favourites << u"14"_s << u"16777216"_s;
+        QTest::newRow("favourite: a system colour") << Favourites << u"2"_s << u"-2147483643"_s;
+        QTest::newRow("favourite: beyond 32 bits") << Favourites << u"5"_s << u"99999999999"_s;
+        QTest::newRow("colour: negative") << Options << u"Current Color"_s << u"-1"_s;
+        QTest::newRow("colour: hexadecimal") << Options << u"Current Color"_s << u"&HFF00"_s;
+        QTest::newRow("colour: number and text") << Options << u"Current Color"_s << u"255 red"_s;
+        QTest::newRow("AutoCopy: 2") << Options << u"AutoCopy"_s << u"2"_s;
+        QTest::newRow("AutoCopy: -1") << Options << u"AutoCopy"_s << u"-1"_s;
+        QTest::newRow("AutoCopy: beyond 16 bits") << Options << u"AutoCopy"_s << u"65537"_s;
+        QTest::newRow("AutoCopy: a Boolean") << Options << u"AutoCopy"_s << u"True"_s;
+        QTest::newRow("Boolean: a number") << Options << u"Decimal"_s << u"1"_s;
+        QTest::newRow("Boolean: a word") << Options << u"Html"_s << u"yes"_s;
+        QTest::newRow("Boolean: empty") << Options << u"VB"_s << u""_s;
+    }
+    void valuesThatCannotBeLoaded() {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        FakeSettingsStore store;
+        store.Store(section, key, text);
+        // A good value after the bad one still arrives.
+        store.Store(Options, QStringLiteral("VB"),
+                    key == QStringLiteral("VB") ? text : QStringLiteral("True"));
+        LoggingControls controls;
+        QCOMPARE(LoadSettings(store, controls), QStringList{key});
+        const QStringList expected =
+            key == QStringLiteral("VB")
+                ? FirstRunLog()
+                : FirstRunLogWith(QStringLiteral("VB"), QStringLiteral("VB=true"));
+        QCOMPARE(controls.log, expected);
+    }
+
+    void severalBadValuesAreEachNamedOnce() {
+        FakeSettingsStore store;
+        store.Store(Favourites, QStringLiteral("1"), QStringLiteral("x"));
+        store.Store(Options, QStringLiteral("AutoCopy"), QStringLiteral("5"));
+        store.noText.insert(QStringLiteral("ColorSettings/Html"));
+        LoggingControls controls;
+        QCOMPARE(
+            LoadSettings(store, controls),
+            QStringList({QStringLiteral("1"), QStringLiteral("AutoCopy"), QStringLiteral("Html")}));
+        QCOMPARE(controls.log, FirstRunLog());
+    }
+
+    void saveWritesAllTwentyTwoTextsInOrder() {
+        FakeSettingsStore store;
+        LoggingControls controls;
+        for (int i = 0; i < 15; ++i)
+            controls.favourites[std::size_t(i)] = i * 1000;
+        controls.favourites[4] = -2147483643;
+        controls.current = 16711422;
+        controls.autoCopy = 0;
+        controls.options = {true, false, false, true};
+        controls.digits = QStringLiteral("12");
+        SaveSettings(store, controls);
+        QStringList expected;
+        for (int i = 0; i < 15; ++i)
+            expected << QStringLiteral("ColorFavorites/%1=%2")
+                            .arg(i)
+                            .arg(i == 4 ? -2147483643 : i * 1000);
+        expected << QStringLiteral("ColorSettings/Current Color=16711422")
+                 << QStringLiteral("ColorSettings/AutoCopy=0")
+                 << QStringLiteral("ColorSettings/Decimal=True")
+                 << QStringLiteral("ColorSettings/Hexadecimal=False")
+                 << QStringLiteral("ColorSettings/Html=False")
+                 << QStringLiteral("ColorSettings/VB=True")
+                 << QStringLiteral("ColorSettings/Number of Characters=12");
+        QCOMPARE(store.Writes(), expected);
+        QCOMPARE(store.applications, QStringList(22, QStringLiteral("Lumivik")));
+    }
+
+    void whatSaveWritesLoadsBackUnchanged() {
+        FakeSettingsStore store;
+        LoggingControls saved;
+        for (int i = 0; i < 15; ++i)
+            saved.favourites[std::size_t(i)] = 0xFFFFFF - i * 77777;
+        saved.current = 65280;
+        saved.autoCopy = 1;
+        saved.options = {false, false, false, false};
+        saved.digits = QString();
+        SaveSettings(store, saved);
+        LoggingControls loaded;
+        QCOMPARE(LoadSettings(store, loaded), QStringList());
+        QCOMPARE(loaded.favourites, saved.favourites);
+        QCOMPARE(loaded.current, saved.current);
+        QCOMPARE(loaded.autoCopy, saved.autoCopy);
+        QCOMPARE(loaded.options, saved.options);
+        QCOMPARE(loaded.digits, saved.digits);
+    }
+
+    // The keys after the refused one keep what the store held before.
+    void aRefusedWriteEndsTheSaveAtThatKey() {
+        FakeSettingsStore store;
+        store.Store(Options, QStringLiteral("AutoCopy"), QStringLiteral("0"));
+        store.Store(Options, QStringLiteral("VB"), QStringLiteral("True"));
+        store.refuseFrom = QStringLiteral("AutoCopy");
+        LoggingControls controls;
+        controls.autoCopy = 1;
+        QVERIFY_THROWS_EXCEPTION(SettingsStoreError, SaveSettings(store, controls));
+        QCOMPARE(store.Writes().size(), 16);
+        QVERIFY(store.Writes().last().startsWith(QStringLiteral("ColorSettings/Current Color=")));
+        QCOMPARE(store.Stored(Options, QStringLiteral("AutoCopy")), QStringLiteral("0"));
+        QCOMPARE(store.Stored(Options, QStringLiteral("VB")), QStringLiteral("True"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSavedSettings)
+#include "tst_saved_settings.moc"

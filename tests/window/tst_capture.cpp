@@ -1,0 +1,326 @@
+// The screen pick: arming, the live swatch, the captured press wherever it lands, the return to
+// idle, and how a picked colour that a desktop element has is named in txtVbValue.
+#include "window/buttons.h"
+#include "window/picture_box.h"
+#include "window/scroll_bar.h"
+#include "window/static_controls.h"
+#include "window/text_field.h"
+#include "window/timer.h"
+#include "window_fixture.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QWindow>
+
+using namespace lumivik;
+
+namespace {
+
+constexpr PackedColour Picked = 0x336699; // red 0x99, green 0x66, blue 0x33
+
+struct Decimals {
+    QString red, green, blue;
+    bool operator==(const Decimals&) const = default;
+};
+
+Decimals Texts(int red, int green, int blue) {
+    return {QString::number(red), QString::number(green), QString::number(blue)};
+}
+
+char* toString(const Decimals& d) {
+    return qstrdup(qPrintable(QStringLiteral("(%1, %2, %3)").arg(d.red, d.green, d.blue)));
+}
+
+} // namespace
+
+class TestCapture : public QObject {
+    Q_OBJECT
+
+    WindowFixture f;
+    FakeScreenReader& screen() { return f.platform.screen; }
+    Timer* timer() { return f.Get<Timer>("Timer1"); }
+    Form& form() { return f.window->form(); }
+
+    Decimals Shown() {
+        return {f.Get<TextField>("decRed")->Text(), f.Get<TextField>("decGreen")->Text(),
+                f.Get<TextField>("decBlue")->Text()};
+    }
+
+    void Arm() {
+        QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);
+        QVERIFY(form().HasCapture());
+    }
+
+    // Idle: box unchecked, no timer counting, default pointer, no capture, no grab.
+    void VerifyIdle() {
+        QCOMPARE(f.Get<CheckBox>("chkCapture")->Value(), 0);
+        QVERIFY(!timer()->Enabled());
+        QVERIFY(!timer()->Running());
+        QCOMPARE(form().Pointer(), Form::MousePointer::Default);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QVERIFY(!form().HasCapture());
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    }
+
+    void VerifyArmed() {
+        QVERIFY(timer()->Enabled());
+        QVERIFY(timer()->Running());
+        QCOMPARE(timer()->Interval(), 10);
+        QCOMPARE(form().Pointer(), Form::MousePointer::Crosshair);
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
+        QVERIFY(form().HasCapture());
+        QCOMPARE(QWidget::mouseGrabber(), form().Window());
+    }
+
+    void VerifyAllReleased() {
+        QVERIFY(screen().open.empty());
+        QCOMPARE(screen().strayReleases, 0);
+    }
+
+    // Lets the timer tick until the fake screen has been read `reads` more times.
+    void WaitForTicks(int reads) {
+        const int target = screen().getDCs + reads;
+        QTRY_VERIFY(screen().getDCs >= target);
+    }
+
+private slots:
+    // The offscreen platform has no pointer to grab and says so at every grab.
+    void initTestCase() {
+        static const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+                if (message != QLatin1String("This plugin does not support grabbing the mouse"))
+                    previous(type, context, message);
+            });
+    }
+    void init() {
+        f.Open();
+        screen().PointAt(40, 30, 0x0000FF);
+    }
+    void cleanup() {
+        QVERIFY2(f.untrapped.isEmpty(), qPrintable(f.untrapped.join(QLatin1Char('\n'))));
+        f.window.reset();
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    void opensIdleWithoutReadingTheScreen() {
+        VerifyIdle();
+        QTest::qWait(50);
+        QCOMPARE(screen().getDCs, 0);
+        QCOMPARE(screen().cursorReads, 0);
+    }
+
+    void armingStartsTheLiveSwatch() {
+        f.Get<Label>("Label6")->SetCaption(QStringLiteral("R G B"));
+        Arm();
+        VerifyArmed();
+        QCOMPARE(f.Get<Label>("Label6")->Caption(), QString::fromUtf8("FÅNGA FÄRG"));
+        QCOMPARE(f.Get<CheckBox>("chkCapture")->Value(), 1);
+
+        QTRY_COMPARE(f.Get<Label>("lblColorBox")->BackColour(), 0x0000FF);
+        screen().PointAt(500, 400, 0x00FF00);
+        QTRY_COMPARE(f.Get<Label>("lblColorBox")->BackColour(), 0x00FF00);
+        // Ticks show the colour in the converter swatch only.
+        QCOMPARE(Shown(), Texts(0, 0, 0));
+        QCOMPARE(f.Get<PictureBox>("picCurColor")->BackColour(), 0);
+        VerifyAllReleased();
+    }
+
+    void unreadableTicksKeepTheSwatch() {
+        Arm();
+        QTRY_COMPARE(f.Get<Label>("lblColorBox")->BackColour(), 0x0000FF);
+        screen().screenReadable = false;
+        WaitForTicks(3);
+        QCOMPARE(f.Get<Label>("lblColorBox")->BackColour(), 0x0000FF);
+        VerifyArmed();
+    }
+
+    void spyColorGuardsEachStep_data() {
+        QTest::addColumn<bool>("pointerKnown");
+        QTest::addColumn<bool>("screenReadable");
+        QTest::addColumn<PackedColour>("expected");
+        QTest::addColumn<QPoint>("readAt");
+        QTest::newRow("the pixel under the pointer") << true << true << Picked << QPoint(40, 30);
+        QTest::newRow("no screen handle gives -1") << true << false << -1 << QPoint(40, 30);
+        QTest::newRow("unknown pointer reads at the origin")
+            << false << true << 0x000102 << QPoint(0, 0);
+    }
+    void spyColorGuardsEachStep() {
+        QFETCH(bool, pointerKnown);
+        QFETCH(bool, screenReadable);
+        QFETCH(PackedColour, expected);
+        QFETCH(QPoint, readAt);
+        screen().PointAt(40, 30, Picked);
+        screen().pixels[{0, 0}] = 0x000102;
+        screen().pointerKnown = pointerKnown;
+        screen().screenReadable = screenReadable;
+        QCOMPARE(f.window->spy_color(), expected);
+        QCOMPARE(screen().pixelReads.back(), std::make_pair(readAt.x(), readAt.y()));
+        QCOMPARE(screen().getDCs, 1);
+        VerifyAllReleased();
+    }
+
+    void spyColorWithoutAScreenGivesBlack() {
+        Platform services = f.platform.Services();
+        services.screen = nullptr;
+        frmRGB window(services);
+        QCOMPARE(window.spy_color(), 0);
+    }
+
+    // The press that completes the pick, wherever it lands; the control under it never sees it.
+    void pressAnywherePicks_data() {
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("throughWindowSystem");
+        QTest::newRow("on chkCapture itself")
+            << QByteArray("chkCapture") << Qt::LeftButton << false;
+        QTest::newRow("on a text field") << QByteArray("decColor") << Qt::LeftButton << false;
+        QTest::newRow("on a slider's track") << QByteArray("sldGreen") << Qt::LeftButton << false;
+        QTest::newRow("on the avsluta button") << QByteArray("avsluta") << Qt::LeftButton << false;
+        QTest::newRow("with the right button") << QByteArray("decRed") << Qt::RightButton << false;
+        QTest::newRow("through the window system over a field")
+            << QByteArray("hexBlue") << Qt::LeftButton << true;
+    }
+    void pressAnywherePicks() {
+        QFETCH(QByteArray, target);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, throughWindowSystem);
+        QWidget* widget = f.WidgetOf(target.constData());
+        Arm();
+        const QString activeBefore = f.ActiveName();
+        QTRY_COMPARE(f.Get<Label>("lblColorBox")->BackColour(), 0x0000FF);
+        // The colour at the moment of the press counts, not the last tick's.
+        screen().PointAt(41, 31, Picked);
+        if (throughWindowSystem) {
+            QWindow* window = form().Window()->windowHandle();
+            const QPoint at = window->mapFromGlobal(widget->mapToGlobal(widget->rect().center()));
+            QTest::mousePress(window, button, {}, at);
+            QTest::mouseRelease(window, button, {}, at);
+        } else {
+            QTest::mousePress(widget, button);
+            QTest::mouseRelease(widget, button);
+        }
+
+        QCOMPARE(screen().pixelReads.back(), std::make_pair(41, 31));
+        QCOMPARE(f.Get<Label>("lblColorBox")->BackColour(), Picked);
+        QCOMPARE(Shown(), Texts(153, 102, 51));
+        QCOMPARE(f.Get<ScrollBar>("sldRed")->Value(), 153);
+        QCOMPARE(f.Get<ScrollBar>("sldGreen")->Value(), 102);
+        QCOMPARE(f.Get<ScrollBar>("sldBlue")->Value(), 51);
+        QCOMPARE(f.Get<PictureBox>("picCurColor")->BackColour(), Picked);
+        QCOMPARE(f.Get<TextField>("txtVbValue")->Text(), QStringLiteral("&H00336699&"));
+        QCOMPARE(f.Get<Label>("Label6")->Caption(), QString::fromUtf8("FÅNGA FÄRG"));
+        VerifyIdle();
+        VerifyAllReleased();
+        // Nothing under the press reacted: no focus moved, no button or box clicked.
+        QCOMPARE(f.ActiveName(), activeBefore);
+        QVERIFY(f.window); // avsluta did not close the window
+        QVERIFY(form().Window()->isVisible());
+    }
+
+    void unreadablePixelEndsCaptureChangingNothing() {
+        Arm();
+        QTRY_COMPARE(f.Get<Label>("lblColorBox")->BackColour(), 0x0000FF);
+        screen().screenReadable = false;
+        QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);
+        QCOMPARE(f.Get<Label>("lblColorBox")->BackColour(), 0x0000FF);
+        QCOMPARE(Shown(), Texts(0, 0, 0));
+        QCOMPARE(f.Get<PictureBox>("picCurColor")->BackColour(), 0);
+        VerifyIdle();
+        VerifyAllReleased();
+    }
+
+    void pressAfterThePickPicksNothing() {
+        Arm();
+        screen().PointAt(41, 31, Picked);
+        QTest::mouseClick(f.WidgetOf("decColor"), Qt::LeftButton);
+        QCOMPARE(Shown(), Texts(153, 102, 51));
+        const auto reads = screen().pixelReads.size();
+        screen().PointAt(42, 32, 0x00FF00);
+        // A press on the window's own background, between the frames.
+        QTest::mouseClick(form().Window(), Qt::LeftButton, {}, QPoint(397, 100));
+        QCOMPARE(screen().pixelReads.size(), reads);
+        QCOMPARE(Shown(), Texts(153, 102, 51));
+        // With capture over, a click on chkCapture is the user's again: it arms.
+        QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);
+        VerifyArmed();
+    }
+
+    // Unchecking from the keyboard changes only the box; the next press still picks, and arming
+    // twice leaves one crosshair to take back.
+    void keyboardUncheckWhileArmedStopsNothing() {
+        Arm();
+        form().Dispatch(QStringLiteral("test focus"),
+                        [&] { f.Get<CheckBox>("chkCapture")->SetFocus(); });
+        QTest::keyClick(f.WidgetOf("chkCapture"), Qt::Key_Space);
+        QCOMPARE(f.Get<CheckBox>("chkCapture")->Value(), 0);
+        VerifyArmed();
+        screen().PointAt(1, 2, 0x00FF00);
+        QTRY_COMPARE(f.Get<Label>("lblColorBox")->BackColour(), 0x00FF00);
+
+        QTest::keyClick(f.WidgetOf("chkCapture"), Qt::Key_Space);
+        QCOMPARE(f.Get<CheckBox>("chkCapture")->Value(), 1);
+        VerifyArmed();
+
+        screen().PointAt(3, 4, Picked);
+        QTest::mouseClick(f.WidgetOf("txtHexValue"), Qt::LeftButton);
+        QCOMPARE(Shown(), Texts(153, 102, 51));
+        VerifyIdle();
+        VerifyAllReleased();
+    }
+
+    // The literal written for a desktop element's colour survives only when the decimal fields
+    // already show the colour; otherwise the converter's cascade writes its plain literal.
+    void systemLiteralStaysOnlyWhenNothingMoves_data() {
+        QTest::addColumn<QList<int>>("elements");
+        QTest::addColumn<QString>("literal");
+        QTest::newRow("window background") << QList<int>{5} << QStringLiteral("&H80000005&");
+        QTest::newRow("lowest index wins") << QList<int>{12, 3} << QStringLiteral("&H80000003&");
+        QTest::newRow("first element") << QList<int>{0} << QStringLiteral("&H80000000&");
+        QTest::newRow("last element") << QList<int>{24} << QStringLiteral("&H80000018&");
+        QTest::newRow("no element") << QList<int>{} << QStringLiteral("&H00336699&");
+    }
+    void systemLiteralStaysOnlyWhenNothingMoves() {
+        QFETCH(QList<int>, elements);
+        QFETCH(QString, literal);
+        for (int index : elements)
+            f.platform.systemColours.colours[static_cast<std::size_t>(index)] = Picked;
+        f.Get<CheckBox>("chkAutoCopy")->SetValue(1);
+        screen().PointAt(41, 31, Picked);
+
+        Arm();
+        QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);
+        QCOMPARE(f.Get<TextField>("txtVbValue")->Text(), QStringLiteral("&H00336699&"));
+        QCOMPARE(f.Get<Label>("lblColorBox")->BackColour(), Picked);
+        const qsizetype copies = f.platform.clipboard.texts.size();
+
+        Arm();
+        QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);
+        QCOMPARE(f.Get<TextField>("txtVbValue")->Text(), literal);
+        QCOMPARE(f.Get<Label>("lblColorBox")->BackColour(), Picked);
+        // No decimal text changed, so no change handler ran and nothing was copied again.
+        QCOMPARE(f.platform.clipboard.texts.size(), copies);
+        QCOMPARE(f.Get<PictureBox>("picCurColor")->BackColour(), Picked);
+        VerifyIdle();
+    }
+
+    // The desktop's colours are read at the moment of each pick.
+    void followsTheDesktopColoursOfTheMoment() {
+        auto& colours = f.platform.systemColours.colours;
+        colours[5] = Picked;
+        screen().PointAt(41, 31, Picked);
+        for (const char* expected : {"&H00336699&", "&H80000005&"}) {
+            Arm();
+            QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);
+            QCOMPARE(f.Get<TextField>("txtVbValue")->Text(), QString::fromUtf8(expected));
+        }
+        colours[5] = 0x00C0FFEE;
+        colours[9] = Picked;
+        Arm();
+        QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);
+        QCOMPARE(f.Get<TextField>("txtVbValue")->Text(), QStringLiteral("&H80000009&"));
+    }
+};
+
+QTEST_MAIN(TestCapture)
+#include "tst_capture.moc"

@@ -1,0 +1,225 @@
+// What the window restores when it opens and saves when it closes, on an in-memory store.
+#include "colour/colour_codes.h"
+#include "window/buttons.h"
+#include "window/picture_box.h"
+#include "window/scroll_bar.h"
+#include "window/text_field.h"
+#include "window_fixture.h"
+
+#include <QCoreApplication>
+
+using namespace lumivik;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The restored controls as "name=value", including the beeps heard so far.
+QMap<QString, QString> State(const WindowFixture& f) {
+    QMap<QString, QString> state;
+    for (const char* name : {"optDecimal", "optHex", "optHtm", "OptVB"})
+        state.insert(QString::fromUtf8(name),
+                     QString::number(f.Get<OptionButton>(name)->Value() ? 1 : 0));
+    state.insert(u"chkAutoCopy"_s, QString::number(f.Get<CheckBox>("chkAutoCopy")->Value()));
+    for (const char* name : {"txtNumChars", "txtLongValue", "txtHexValue"})
+        state.insert(QString::fromUtf8(name), f.Get<TextField>(name)->Text());
+    for (const char* name : {"sldRed", "sldGreen", "sldBlue"})
+        state.insert(QString::fromUtf8(name), QString::number(f.Get<ScrollBar>(name)->Value()));
+    state.insert(u"current"_s, QString::number(f.Get<PictureBox>("picCurColor")->BackColour()));
+    for (int i = 0; i < 15; ++i)
+        state.insert(
+            u"favourite %1"_s.arg(i),
+            QString::number(
+                f.window->form().Get<PictureBox>(u"picFavorite(%1)"_s.arg(i))->BackColour()));
+    state.insert(u"beeps"_s, QString::number(f.platform.beeper.beeps));
+    return state;
+}
+
+QMap<QString, QString> FirstRunState() {
+    QMap<QString, QString> state{{u"optDecimal"_s, u"0"_s},
+                                 {u"optHex"_s, u"1"_s},
+                                 {u"optHtm"_s, u"0"_s},
+                                 {u"OptVB"_s, u"0"_s},
+                                 {u"chkAutoCopy"_s, u"1"_s},
+                                 {u"txtNumChars"_s, u"6"_s},
+                                 {u"sldRed"_s, u"0"_s},
+                                 {u"sldGreen"_s, u"0"_s},
+                                 {u"sldBlue"_s, u"0"_s},
+                                 {u"current"_s, u"0"_s},
+                                 {u"txtLongValue"_s, u"&000000"_s},
+                                 {u"beeps"_s, u"0"_s},
+                                 {u"txtHexValue"_s, u"#000000"_s}};
+    for (int i = 0; i < 15; ++i)
+        state.insert(u"favourite %1"_s.arg(i), QString::number(QbPalette[std::size_t(i) + 1]));
+    return state;
+}
+
+// Stores "Section/Key=text" entries as an earlier run would have left them.
+void Store(FakeSettingsStore& store, const QStringList& entries) {
+    for (const QString& entry : entries) {
+        const qsizetype slash = entry.indexOf(u'/');
+        const qsizetype equals = entry.indexOf(u'=');
+        store.Store(entry.left(slash), entry.mid(slash + 1, equals - slash - 1),
+                    entry.mid(equals + 1));
+    }
+}
+
+void Close(WindowFixture& f) {
+    f.window->form().Close();
+    QVERIFY(!f.window->form().Window()->isVisible());
+}
+
+} // namespace
+
+class TestSavedSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(u"Lumivik"_s); }
+
+    void theFirstRunShowsTheDefaults() {
+        WindowFixture f;
+        f.Open();
+        QCOMPARE(State(f), FirstRunState());
+        QCOMPARE(f.platform.clipboard.Content(), QString());
+        QCOMPARE(f.platform.settings.Writes(), QStringList());
+        QCOMPARE(f.untrapped, QStringList());
+    }
+
+    void theFirstCloseWritesTheTwentyTwoTexts() {
+        WindowFixture f;
+        f.Open();
+        Close(f);
+        QStringList expected;
+        for (int i = 0; i < 15; ++i)
+            expected << u"ColorFavorites/%1=%2"_s.arg(i).arg(QbPalette[std::size_t(i) + 1]);
+        expected << u"ColorSettings/Current Color=0"_s << u"ColorSettings/AutoCopy=1"_s
+                 << u"ColorSettings/Decimal=False"_s << u"ColorSettings/Hexadecimal=True"_s
+                 << u"ColorSettings/Html=False"_s << u"ColorSettings/VB=False"_s
+                 << u"ColorSettings/Number of Characters=6"_s;
+        QCOMPARE(f.platform.settings.Writes(), expected);
+        QCOMPARE(f.platform.settings.Stored(u"ColorFavorites"_s, u"0"_s), u"8388608"_s);
+        QCOMPARE(f.platform.settings.Stored(u"ColorFavorites"_s, u"14"_s), u"16777215"_s);
+        QCOMPARE(f.untrapped, QStringList());
+    }
+
+    void aFavouriteComesBackAfterARestart() {
+        WindowFixture f;
+        f.Open();
+        f.Get<TextField>("decColor")->SetText(u"16711422"_s);
+        f.window->form()
+            .Get<PictureBox>(u"picFavorite(3)"_s)
+            ->Drop(*f.Get<PictureBox>("picCurColor"), QPointF());
+        Close(f);
+        QCOMPARE(f.platform.settings.Stored(u"ColorFavorites"_s, u"3"_s), u"16711422"_s);
+
+        f.Reopen();
+        QMap<QString, QString> expected = FirstRunState();
+        expected[u"favourite 3"_s] = u"16711422"_s;
+        expected[u"current"_s] = u"16711422"_s;
+        expected[u"txtHexValue"_s] = u"#FEFEFE"_s;
+        expected[u"txtLongValue"_s] = u"&16711422"_s;
+        expected[u"txtNumChars"_s] = u"8"_s;
+        for (const char* slider : {"sldRed", "sldGreen", "sldBlue"})
+            expected[QString::fromUtf8(slider)] = u"254"_s;
+        QCOMPARE(State(f), expected);
+    }
+
+    void restoredSettings_data() {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("changes"); // from the first-run state
+        QTest::newRow("Current Color 65280")
+            << QStringList{u"ColorSettings/Current Color=65280"_s}
+            << QStringList{u"current=65280"_s, u"sldGreen=255"_s, u"txtHexValue=#00FF00"_s,
+                           u"txtLongValue=&065280"_s};
+        QTest::newRow("digit count 0: a beep, and 1")
+            << QStringList{u"ColorSettings/Number of Characters=0"_s}
+            << QStringList{u"txtNumChars=1"_s, u"beeps=1"_s, u"txtLongValue=&0"_s};
+        QTest::newRow("the saved digit count already shapes the first Long code")
+            << QStringList{u"ColorSettings/Number of Characters=8"_s,
+                           u"ColorSettings/Current Color=255"_s}
+            << QStringList{u"txtNumChars=8"_s, u"txtLongValue=&00000255"_s, u"current=255"_s,
+                           u"sldRed=255"_s, u"txtHexValue=#FF0000"_s};
+        QTest::newRow("Html and VB both True: Visual Basic")
+            << QStringList{u"ColorSettings/Html=True"_s, u"ColorSettings/VB=True"_s}
+            << QStringList{u"optHex=0"_s, u"OptVB=1"_s};
+        QTest::newRow("Long over the default Hex")
+            << QStringList{u"ColorSettings/Decimal=True"_s, u"ColorSettings/Hexadecimal=False"_s}
+            << QStringList{u"optDecimal=1"_s, u"optHex=0"_s};
+        QTest::newRow("all four False: none chosen")
+            << QStringList{u"ColorSettings/Decimal=False"_s, u"ColorSettings/Hexadecimal=False"_s,
+                           u"ColorSettings/Html=False"_s, u"ColorSettings/VB=False"_s}
+            << QStringList{u"optHex=0"_s};
+        QTest::newRow("AutoCopy 0")
+            << QStringList{u"ColorSettings/AutoCopy=0"_s} << QStringList{u"chkAutoCopy=0"_s};
+        QTest::newRow("favourites")
+            << QStringList{u"ColorFavorites/0=0"_s, u"ColorFavorites/14=65535"_s}
+            << QStringList{u"favourite 0=0"_s, u"favourite 14=65535"_s};
+    }
+    void restoredSettings() {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, changes);
+        WindowFixture f;
+        Store(f.platform.settings, stored);
+        f.Reopen();
+        QMap<QString, QString> expected = FirstRunState();
+        for (const QString& change : changes)
+            expected[change.section(u'=', 0, 0)] = change.section(u'=', 1);
+        QCOMPARE(State(f), expected);
+        QCOMPARE(f.platform.clipboard.Content(), QString());
+        QCOMPARE(f.untrapped, QStringList());
+    }
+
+    void withNoCodeChosenNothingIsCopied() {
+        WindowFixture f;
+        Store(f.platform.settings,
+              {u"ColorSettings/Decimal=False"_s, u"ColorSettings/Hexadecimal=False"_s,
+               u"ColorSettings/Html=False"_s, u"ColorSettings/VB=False"_s});
+        f.Reopen();
+        QCOMPARE(f.Get<CheckBox>("chkAutoCopy")->Value(), 1);
+        f.Get<TextField>("decColor")->SetText(u"255"_s);
+        QCOMPARE(f.platform.clipboard.texts, QStringList());
+    }
+
+    // The key takes its default, the others load, and one line names the key.
+    void valuesThatCannotBeLoaded_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("a negative current colour")
+            << u"ColorSettings/Current Color=-5"_s << u"Current Color"_s;
+        QTest::newRow("a system colour as current colour")
+            << u"ColorSettings/Current Color=-2147483643"_s << u"Current Color"_s;
+        QTest::newRow("a current colour that is no number")
+            << u"ColorSettings/Current Color=red"_s << u"Current Color"_s;
+        QTest::newRow("AutoCopy 2") << u"ColorSettings/AutoCopy=2"_s << u"AutoCopy"_s;
+        QTest::newRow("a favourite beyond white") << u"ColorFavorites/3=16777216"_s << u"3"_s;
+        QTest::newRow("a Boolean that is a number")
+            << u"ColorSettings/Hexadecimal=0"_s << u"Hexadecimal"_s;
+    }
+    void valuesThatCannotBeLoaded() {
+        QFETCH(QString, entry);
+        QFETCH(QString, key);
+        WindowFixture f;
+        Store(f.platform.settings, {entry, u"ColorFavorites/14=65535"_s});
+        f.Reopen();
+        QMap<QString, QString> expected = FirstRunState();
+        expected[u"favourite 14"_s] = u"65535"_s;
+        QCOMPARE(State(f), expected);
+        QCOMPARE(f.untrapped.size(), 1);
+        QVERIFY2(f.untrapped.front().contains(u'"' + key + u'"'), qPrintable(f.untrapped.front()));
+    }
+
+    // The save stops at the refused key, it is reported, and the window closes all the same.
+    void aRefusedSaveIsReportedAndTheWindowStillCloses() {
+        WindowFixture f;
+        f.Open();
+        f.platform.settings.refuseFrom = u"AutoCopy"_s;
+        Close(f);
+        QCOMPARE(f.platform.settings.Writes().size(), 16);
+        QVERIFY(!f.platform.settings.Stored(u"ColorSettings"_s, u"AutoCopy"_s));
+        QCOMPARE(f.untrapped.size(), 1);
+        QVERIFY2(f.untrapped.front().contains(u"refused"_s), qPrintable(f.untrapped.front()));
+    }
+};
+
+QTEST_MAIN(TestSavedSettings)
+#include "tst_window_settings.moc"

@@ -1,0 +1,263 @@
+#include "colour/errors.h"
+#include "colour/hex_text.h"
+#include "colour/numeric_text.h"
+#include "platform/beeper.h"
+#include "window/frm_rgb.h"
+#include "window/scroll_bar.h"
+#include "window/static_controls.h"
+#include "window/text_field.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+// The converter shows the colour in three notations (decimal channels, two-digit hexadecimal
+// channels, the packed value in decimal) plus the unseen six-digit HexColor, and turns each into
+// the others while the user types. Every write puts the record's own notation into a field, so
+// a nested commit reads back the number it was written from and the cascade settles.
+
+namespace lumivik {
+
+namespace {
+
+constexpr std::int32_t MaxChannel = 255;
+constexpr std::int32_t MaxPacked = 16777215;
+constexpr std::int16_t Backspace = 8;
+constexpr std::int16_t Enter = 13;
+
+const QString DecimalChannelCaption = QStringLiteral(" RGB TILL LONG - RGB TILL HEX");
+// decBlue's caption has no leading blank, unlike its two neighbours'.
+const QString BlueChannelCaption = QStringLiteral("RGB TILL LONG - RGB TILL HEX");
+const QString PackedCaption = QStringLiteral(" LONG TILL RGB - LONG TILL HEX");
+const QString HexChannelCaption = QStringLiteral(" HEX TILL RGB - HEX TILL LONG");
+
+std::string Std(const QString& text) {
+    return text.toStdString();
+}
+
+// Signed 32-bit arithmetic that refuses to leave its range, step by step.
+std::int32_t Checked(std::int64_t result) {
+    if (result < std::numeric_limits<std::int32_t>::min() ||
+        result > std::numeric_limits<std::int32_t>::max())
+        throw RuntimeError(ErrorKind::Overflow,
+                           "packed value out of range: " + std::to_string(result));
+    return static_cast<std::int32_t>(result);
+}
+
+QString HexDigits(std::int32_t value, std::int32_t width) {
+    return QString::fromStdString(PadLeft(Dec2Hex(value), width, "0"));
+}
+
+bool IsDigit(std::int16_t k) {
+    return k >= '0' && k <= '9';
+}
+
+} // namespace
+
+QString frmRGB::Dec2Hex(const std::int32_t& deci) const {
+    return QString::fromStdString(lumivik::Dec2Hex(deci));
+}
+
+void frmRGB::WireConverterPanel() {
+    const struct {
+        TextField* field;
+        ScrollBar* slider;
+        std::int32_t ColorRecord::*channel;
+        QString caption;
+    } decimals[] = {{decRed, sldRed, &ColorRecord::Red, DecimalChannelCaption},
+                    {decGreen, sldGreen, &ColorRecord::Green, DecimalChannelCaption},
+                    {decBlue, sldBlue, &ColorRecord::Blue, BlueChannelCaption}};
+    for (const auto& d : decimals) {
+        d.field->onKeyPress = [this](std::int16_t& keyAscii) { DecimalField_KeyPress(keyAscii); };
+        d.field->onGotFocus = [this, d] {
+            ConverterField_GotFocus(d.field, d.caption, colorRecord.*d.channel, false);
+        };
+        d.field->onChange = [this, d] {
+            DecimalChannel_Change(d.field, d.slider, colorRecord.*d.channel);
+        };
+        d.field->onValidate = [this, d](bool& cancel) {
+            DecimalChannel_Validate(d.field, colorRecord.*d.channel, cancel);
+        };
+    }
+
+    const struct {
+        TextField* field;
+        std::int32_t ColorRecord::*channel;
+    } hexes[] = {{hexRed, &ColorRecord::Red},
+                 {hexGreen, &ColorRecord::Green},
+                 {hexBlue, &ColorRecord::Blue}};
+    for (const auto& h : hexes) {
+        h.field->onKeyPress = [this](std::int16_t& keyAscii) { HexField_KeyPress(keyAscii); };
+        h.field->onGotFocus = [this, h] {
+            ConverterField_GotFocus(h.field, HexChannelCaption, colorRecord.*h.channel, true);
+        };
+        h.field->onChange = [this, h] { HexChannel_Change(h.field, colorRecord.*h.channel); };
+        h.field->onValidate = [this, h](bool& cancel) {
+            HexChannel_Validate(h.field, colorRecord.*h.channel, cancel);
+        };
+    }
+
+    decColor->onKeyPress = [this](std::int16_t& keyAscii) { DecimalField_KeyPress(keyAscii); };
+    decColor->onGotFocus = [this] {
+        ConverterField_GotFocus(decColor, PackedCaption, colorRecord.LongValue, false);
+    };
+    decColor->onChange = [this] { decColor_Change(); };
+    decColor->onValidate = [this](bool& cancel) { decColor_Validate(cancel); };
+
+    HexColor->onKeyPress = [this](std::int16_t& keyAscii) { HexField_KeyPress(keyAscii); };
+    HexColor->onValidate = [this](bool& cancel) { HexColor_Validate(cancel); };
+}
+
+// The arguments are the record's own channels: a nested run that changes one shows in the later
+// steps of this run, while the packed value stays the one computed here.
+void frmRGB::RefreshConverter(std::int32_t& red, std::int32_t& green, std::int32_t& blue) {
+    const std::int32_t packed =
+        Checked(std::int64_t{Checked(std::int64_t{red} + Checked(std::int64_t{green} * 256))} +
+                Checked(std::int64_t{blue} * 65536));
+    decRed->SetText(QString::number(red));
+    decGreen->SetText(QString::number(green));
+    decBlue->SetText(QString::number(blue));
+    hexRed->SetText(HexDigits(red, 2));
+    hexGreen->SetText(HexDigits(green, 2));
+    hexBlue->SetText(HexDigits(blue, 2));
+    HexColor->SetText(HexDigits(packed, 6));
+    decColor->SetText(QString::number(packed));
+    colorRecord.LongValue = packed;
+}
+
+void frmRGB::SplitPackedIntoRecord() {
+    colorRecord.Red = colorRecord.LongValue & 0xFF;
+    colorRecord.Green = (colorRecord.LongValue >> 8) & 0xFF;
+    colorRecord.Blue = (colorRecord.LongValue >> 16) & 0xFF;
+}
+
+void frmRGB::DecimalField_KeyPress(std::int16_t& keyAscii) {
+    if (IsDigit(keyAscii) || keyAscii == Backspace)
+        return;
+    if (keyAscii == Enter)
+        form_.SendTab();
+    keyAscii = 0;
+}
+
+void frmRGB::HexField_KeyPress(std::int16_t& keyAscii) {
+    if (keyAscii >= 'a' && keyAscii <= 'f') {
+        keyAscii = static_cast<std::int16_t>(keyAscii - 'a' + 'A');
+        return;
+    }
+    if (IsDigit(keyAscii) || (keyAscii >= 'A' && keyAscii <= 'F') || keyAscii == Backspace)
+        return;
+    if (keyAscii == Enter)
+        form_.SendTab();
+    keyAscii = 0;
+}
+
+// Taking the shown number into the record makes a later rejected commit restore what the field
+// showed on entry.
+void frmRGB::ConverterField_GotFocus(TextField* field, const QString& caption,
+                                     std::int32_t& recordField, bool hexadecimal) {
+    Label10->SetVisible(false);
+    Label6->SetCaption(caption);
+    const std::string text = Std(field->Text());
+    recordField = RoundToInt32(LeadingNumber(hexadecimal ? Hex2Dec(text) : text));
+    field->SelectAll();
+}
+
+// A value the slider refuses (above 255 while typing) stays in the field, uncommitted, until the
+// focus leaves it.
+void frmRGB::DecimalChannel_Change(TextField* field, ScrollBar* slider, std::int32_t& channel) {
+    try {
+        slider->SetValue(RoundToInt16(LeadingNumber(Std(field->Text()))));
+        bool cancel = false;
+        DecimalChannel_Validate(field, channel, cancel);
+    } catch (const RuntimeError&) {
+        Label10->SetVisible(true);
+    }
+}
+
+void frmRGB::DecimalChannel_Validate(TextField* field, std::int32_t& channel, bool&) {
+    try {
+        if (field->Text().isEmpty())
+            field->SetText(QStringLiteral("0"));
+        if (LeadingNumber(Std(field->Text())) > MaxChannel) {
+            platform_.beeper->Beep();
+            field->SetText(QString::number(channel));
+            field->SetFocus();
+            return;
+        }
+        channel = StrictInteger(Std(field->Text()));
+        RefreshConverter(colorRecord.Red, colorRecord.Green, colorRecord.Blue);
+    } catch (const RuntimeError&) {
+        Label10->SetVisible(true);
+    }
+}
+
+// A single digit is committed only when the focus leaves the field.
+void frmRGB::HexChannel_Change(TextField* field, std::int32_t& channel) {
+    try {
+        if (field->Text().size() > 1) {
+            bool cancel = false;
+            HexChannel_Validate(field, channel, cancel);
+        }
+    } catch (const RuntimeError&) {
+        Label10->SetVisible(true);
+    }
+}
+
+void frmRGB::HexChannel_Validate(TextField* field, std::int32_t& channel, bool&) {
+    try {
+        if (field->Text().isEmpty())
+            field->SetText(QStringLiteral("00"));
+        channel = StrictInteger(Hex2Dec(Std(field->Text())));
+        RefreshConverter(colorRecord.Red, colorRecord.Green, colorRecord.Blue);
+    } catch (const RuntimeError&) {
+        Label10->SetVisible(true);
+    }
+}
+
+// The literal is written whatever became of the commit.
+void frmRGB::decColor_Change() {
+    try {
+        bool cancel = false;
+        decColor_Validate(cancel);
+        txtVbValue->SetText(QStringLiteral("&H00") + hexBlue->Text() + hexGreen->Text() +
+                            hexRed->Text() + QStringLiteral("&"));
+    } catch (const RuntimeError&) {
+        Label10->SetVisible(true);
+    }
+}
+
+void frmRGB::decColor_Validate(bool&) {
+    try {
+        if (decColor->Text().isEmpty())
+            decColor->SetText(QStringLiteral("0"));
+        if (LeadingNumber(Std(decColor->Text())) > MaxPacked) {
+            platform_.beeper->Beep();
+            decColor->SetText(QString::number(colorRecord.LongValue));
+            decColor->SetFocus();
+            return;
+        }
+        colorRecord.LongValue = StrictInteger(Std(decColor->Text()));
+        SplitPackedIntoRecord();
+        RefreshConverter(colorRecord.Red, colorRecord.Green, colorRecord.Blue);
+    } catch (const RuntimeError&) {
+        Label10->SetVisible(true);
+    }
+}
+
+// Traps nothing: a text too long for a 32-bit value is reported by the event boundary.
+void frmRGB::HexColor_Validate(bool&) {
+    if (HexColor->Text().isEmpty())
+        HexColor->SetText(QStringLiteral("000000"));
+    const std::string decimal = Hex2Dec(Std(HexColor->Text()));
+    if (LeadingNumber(decimal) > MaxPacked) {
+        platform_.beeper->Beep();
+        HexColor->SetText(HexDigits(colorRecord.LongValue, 6));
+        HexColor->SetFocus();
+        return;
+    }
+    colorRecord.LongValue = StrictInteger(decimal);
+    SplitPackedIntoRecord();
+    RefreshConverter(colorRecord.Red, colorRecord.Green, colorRecord.Blue);
+}
+
+} // namespace lumivik

@@ -1,0 +1,68 @@
+#include "settings/saved_settings.h"
+#include "window/buttons.h"
+#include "window/frm_rgb.h"
+#include "window/picture_box.h"
+#include "window/text_field.h"
+
+namespace lumivik {
+
+// The window's controls as the load and save procedures see them. Every write goes through the
+// control, so it raises what a write from code raises (the colour's cascade, the digit count's
+// change handler).
+class frmRGB::SettingsControls : public SavedControls {
+public:
+    explicit SettingsControls(frmRGB& window) : w_(window) {}
+
+    PackedColour Favourite(int index) const override { return Swatch(index)->BackColour(); }
+    void SetFavourite(int index, PackedColour colour) override {
+        Swatch(index)->SetBackColour(colour);
+    }
+    PackedColour CurrentColour() const override { return w_.picCurColor->BackColour(); }
+    void MakeCurrent(PackedColour colour) override { w_.SetCurrentColor(colour); }
+    int AutoCopy() const override { return w_.chkAutoCopy->Value(); }
+    void SetAutoCopy(int value) override { w_.chkAutoCopy->SetValue(value); }
+    bool Option(CodeOption option) const override { return Button(option)->Value(); }
+    void SetOption(CodeOption option, bool selected) override {
+        Button(option)->SetValue(selected);
+    }
+    QString DigitCount() const override { return w_.txtNumChars->Text(); }
+    void SetDigitCount(const QString& text) override { w_.txtNumChars->SetText(text); }
+
+private:
+    PictureBox* Swatch(int index) const {
+        return w_.picFavorite.at(static_cast<std::size_t>(index));
+    }
+    OptionButton* Button(CodeOption option) const {
+        switch (option) {
+        case CodeOption::Decimal:
+            return w_.optDecimal;
+        case CodeOption::Hexadecimal:
+            return w_.optHex;
+        case CodeOption::Html:
+            return w_.optHtm;
+        case CodeOption::VB:
+            break;
+        }
+        return w_.OptVB;
+    }
+
+    frmRGB& w_;
+};
+
+void frmRGB::LoadSettings() {
+    SettingsControls controls(*this);
+    for (const QString& key : lumivik::LoadSettings(*platform_.settings, controls)) {
+        form_.reportUntrapped(
+            QStringLiteral("the saved setting \"%1\" cannot be loaded; its default is used")
+                .arg(key));
+    }
+}
+
+// A refused write ends the save there; the form's event boundary reports it and the window
+// closes all the same.
+void frmRGB::SaveSettings() {
+    const SettingsControls controls(*this);
+    lumivik::SaveSettings(*platform_.settings, controls);
+}
+
+} // namespace lumivik
