@@ -144,6 +144,9 @@ void BuildDesign(Form& form, std::span<const DesignRow> rows) {
         widget->setGeometry(PixelRect(row));
         widget->setFont(FontOf(row.font));
         Fill(form, *control, row);
+        // The window may already be mapped; controls added to a shown parent start hidden.
+        if (!row.hidden)
+            widget->show();
     }
 }
 

@@ -68,12 +68,16 @@ void Form::SetBackColour(PackedColour colour) {
     PaintBackColour(*window_, QPalette::Window, colour, systemColours_);
 }
 
-void Form::Show() {
-    shown_ = true;
+void Form::Present() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         window_->move(area.center() - QPoint(window_->width() / 2, window_->height() / 2));
     }
+    window_->show();
+}
+
+void Form::Show() {
+    shown_ = true;
     window_->show();
     Dispatch(QStringLiteral("first focus"), [this] {
         if (Control* first = NextInTabOrder(nullptr, true))

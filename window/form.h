@@ -49,7 +49,11 @@ public:
     void SetCaption(const QString& caption);
     void SetBackColour(PackedColour colour);
 
-    // Shows the window centred and gives the focus to the first control in the tab order.
+    // Maps the window, centred, before its controls are built: the desktop places it while the
+    // fonts load, and nothing is painted before the event loop runs, so the first frame shows
+    // the window complete and loaded. Until Show, there is no active control.
+    void Present();
+    // Gives the focus to the first control in the tab order; from now on a control is active.
     void Show();
     void Minimise();
     void Close();

@@ -13,11 +13,12 @@
 namespace lumivik {
 
 frmRGB::frmRGB(Platform platform) : platform_(platform), form_(*platform.systemColours) {
-    BuildDesign(form_, DesignTable());
     form_.SetCaption(QStringLiteral("Spektrova v1.0"));
     form_.SetBackColour(WindowBackColour);
     form_.Window()->setFixedSize(ClientWidthTwips / TwipsPerPixel,
                                  ClientHeightTwips / TwipsPerPixel);
+    form_.Present();
+    BuildDesign(form_, DesignTable());
     FindControls();
     WireCurrentColourPanel();
     WireMenuPanel();
