@@ -23,7 +23,9 @@ Channels SplitChannels(PackedColour colour);
 
 // red + 256 * green + 65536 * blue, for channels 0 to 255.
 PackedColour Compose(int red, int green, int blue);
-inline PackedColour Compose(Channels c) { return Compose(c.red, c.green, c.blue); }
+inline PackedColour Compose(Channels c) {
+    return Compose(c.red, c.green, c.blue);
+}
 
 // True for 0x80000000 + i: a value standing for a desktop element's colour.
 bool IsSystemColour(PackedColour colour);

@@ -7,7 +7,7 @@
 #include "platform/qt_screen_reader.h"
 #include "platform/qt_system_colours.h"
 #include "platform/x11_screen_reader.h"
-#include "settings/ini_file_store.h"
+#include "settings/qsettings_store.h"
 
 #include <QGuiApplication>
 
@@ -44,7 +44,7 @@ private:
     std::unique_ptr<ScreenReader> screen_ = ChooseScreenReader();
     QtRandomSource random_;
     // The user's INI file: $XDG_CONFIG_HOME/Lumivik/<application>.ini.
-    IniFileStore settings_{QStringLiteral("Lumivik")};
+    QSettingsStore settings_;
 };
 
 } // namespace lumivik

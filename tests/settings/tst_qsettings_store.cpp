@@ -1,0 +1,587 @@
+// The real store: the INI file in the user's configuration folder, its exact texts, hand-edited
+// and damaged files, refused writes, a full disk, a save cut off by a kill, and two copies saving
+// in turn.
+#include "numbered_controls.h"
+#include "settings/qsettings_store.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+using namespace lumivik;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString App = u"Lumivik"_s;
+using Values = QMap<QString, QString>;
+
+// Records what loading hands to the controls, to compare with a first run.
+struct LoadedControls : test::NumberedControls {
+    LoadedControls() : NumberedControls(0) {}
+    QStringList log;
+    void SetFavourite(int index, PackedColour colour) override {
+        log << u"favourite %1=%2"_s.arg(index).arg(colour);
+    }
+    void MakeCurrent(PackedColour colour) override { log << u"current=%1"_s.arg(colour); }
+    void SetAutoCopy(int value) override { log << u"autocopy=%1"_s.arg(value); }
+    void SetOption(CodeOption option, bool selected) override {
+        log << u"option %1=%2"_s.arg(static_cast<int>(option)).arg(selected);
+    }
+    void SetDigitCount(const QString& text) override { log << u"digits="_s + text; }
+};
+
+QString Joined(const QList<int>& numbers) {
+    QStringList texts;
+    for (int n : numbers)
+        texts << QString::number(n);
+    return texts.join(u' ');
+}
+
+QByteArray ReadAll(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A tmpfs mounted for one test and unmounted when it ends, however it ends.
+struct SmallDisk {
+    QByteArray where;
+    bool mounted = false;
+    ~SmallDisk() {
+        if (mounted && ::umount(where.constData()) != 0)
+            ::umount2(where.constData(), MNT_DETACH);
+    }
+};
+
+qint64 FreeBytes(const QString& path) {
+    struct statvfs info {};
+    if (::statvfs(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return static_cast<qint64>(info.f_bavail) * static_cast<qint64>(info.f_frsize);
+}
+
+} // namespace
+
+class TestQSettingsStore : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> config_;
+    QString home_; // XDG_CONFIG_HOME of this test and of its children
+    QString Folder() const { return home_ + u"/Lumivik"_s; }
+    QString File() const { return Folder() + u"/Lumivik.ini"_s; }
+
+    void Seed(const QByteArray& content) {
+        QVERIFY(QDir().mkpath(Folder()));
+        QFile file(File());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+    QByteArray Content() const { return ReadAll(File()); }
+    // The file as QSettings reads it, from a copy: QSettings keeps what it read of a file for
+    // as long as its size and time stay the same, and a child may save within one millisecond.
+    Values Parsed() const {
+        QTemporaryDir scratch;
+        const QString copy = scratch.path() + u"/copy.ini"_s;
+        if (!QFile::copy(File(), copy))
+            return {};
+        QSettings file(copy, QSettings::IniFormat);
+        Values values;
+        for (const QString& key : file.allKeys())
+            values.insert(key, file.value(key).toString());
+        return values;
+    }
+    // Whole: QSettings reads it without a format error and, saving it again, writes the very
+    // same bytes, so nothing is cut off or garbled.
+    bool IsWellFormed() const {
+        const QByteArray content = Content();
+        QTemporaryDir scratch;
+        const QString copy = scratch.path() + u"/copy.ini"_s;
+        QFile file(copy);
+        if (content.isEmpty() || !file.open(QIODevice::WriteOnly) ||
+            file.write(content) != content.size())
+            return false;
+        file.close();
+        QSettings settings(copy, QSettings::IniFormat);
+        const QStringList keys = settings.allKeys();
+        if (keys.isEmpty() || settings.status() != QSettings::NoError)
+            return false;
+        settings.setValue(keys.front(), settings.value(keys.front()));
+        settings.sync();
+        return settings.status() == QSettings::NoError && ReadAll(copy) == content;
+    }
+    // The round that wrote each of the saved values, in saving order (booleans left out).
+    QList<int> Rounds() const {
+        const Values values = Parsed();
+        QList<int> rounds;
+        for (int i = 0; i < 15; ++i)
+            rounds << (values.value(u"ColorFavorites/%1"_s.arg(i)).toInt() - i) / 100;
+        rounds << values.value(u"ColorSettings/Current Color"_s).toInt();
+        rounds << values.value(u"ColorSettings/Number of Characters"_s).toInt();
+        return rounds;
+    }
+
+    QProcess* Child(const QStringList& arguments) {
+        auto* child = new QProcess(this);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_CONFIG_HOME"_s, home_);
+        child->setProcessEnvironment(environment);
+        child->setProgram(QStringLiteral(SETTINGS_CHILD));
+        child->setArguments(arguments);
+        return child;
+    }
+    // Runs a child to its end; its exit code.
+    int RunChild(QProcess* child) {
+        child->start();
+        if (!child->waitForFinished(30000) || child->exitStatus() != QProcess::NormalExit)
+            return -1;
+        return child->exitCode();
+    }
+    int RunChild(const QStringList& arguments) { return RunChild(Child(arguments)); }
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(App); }
+
+    void init() {
+        config_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(config_->isValid());
+        home_ = config_->path();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_));
+        // QSettings looks at XDG_CONFIG_HOME once per process; this process's stores follow the
+        // test's folder this way, the children through XDG_CONFIG_HOME itself.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home_);
+    }
+
+    // A separate program, so that QSettings finds the folder as at any start.
+    void theFileIsTheApplicationsIniInTheUsersFolder_data() {
+        QTest::addColumn<bool>("xdgConfigHome");
+        QTest::addColumn<QString>("file"); // under the test's folder
+        QTest::newRow("XDG_CONFIG_HOME") << true << u"Lumivik/Lumivik.ini"_s;
+        QTest::newRow("~/.config by default") << false << u"home/.config/Lumivik/Lumivik.ini"_s;
+    }
+    void theFileIsTheApplicationsIniInTheUsersFolder() {
+        QFETCH(bool, xdgConfigHome);
+        QFETCH(QString, file);
+        QProcess* child = Child({u"save"_s, u"1"_s});
+        QProcessEnvironment environment = child->processEnvironment();
+        if (!xdgConfigHome) {
+            environment.remove(u"XDG_CONFIG_HOME"_s);
+            environment.insert(u"HOME"_s, home_ + u"/home"_s);
+        }
+        child->setProcessEnvironment(environment);
+        QCOMPARE(RunChild(child), 0);
+        QStringList files;
+        QDirIterator it(home_, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(home_).relativeFilePath(it.next());
+        QCOMPARE(files, QStringList{file});
+        QVERIFY(ReadAll(home_ + u'/' + file).contains("[ColorFavorites]\n0=100\n"));
+    }
+
+    void eachApplicationHasItsOwnFile() {
+        QSettingsStore store;
+        store.WriteSetting(u"Other"_s, u"ColorSettings"_s, u"Current Color"_s, u"65280"_s);
+        store.WriteSetting(u"Other"_s, u"ColorFavorites"_s, u"0"_s, u"8388608"_s);
+        QVERIFY(!QFile::exists(File()));
+        QCOMPARE(ReadAll(Folder() + u"/Other.ini"_s),
+                 QByteArray("[ColorFavorites]\n0=8388608\n\n"
+                            "[ColorSettings]\nCurrent%20Color=65280\n"));
+    }
+
+    // What the e2e scenarios and a person reading the file see: percent-encoded blanks in keys,
+    // both sections, plain values, keys in QSettings' order.
+    void theFirstCloseWritesTheTwentyTwoTexts() {
+        QSettingsStore store;
+        SaveSettings(store, test::NumberedControls(3));
+        QCOMPARE(Content(), QByteArray("[ColorFavorites]\n"
+                                       "0=300\n1=301\n10=310\n11=311\n12=312\n13=313\n14=314\n"
+                                       "2=302\n3=303\n4=304\n5=305\n6=306\n7=307\n8=308\n9=309\n"
+                                       "\n"
+                                       "[ColorSettings]\n"
+                                       "AutoCopy=1\n"
+                                       "Current%20Color=3\n"
+                                       "Decimal=False\n"
+                                       "Hexadecimal=False\n"
+                                       "Html=False\n"
+                                       "Number%20of%20Characters=3\n"
+                                       "VB=True\n"));
+    }
+
+    // A hand-added comment, which a rewrite by QSettings would drop, survives a close that
+    // changed nothing; a close that changed something saves it.
+    void aCloseThatChangesNothingRewritesNothing() {
+        QSettingsStore store;
+        SaveSettings(store, test::NumberedControls(3));
+        Seed("; kept by hand\n" + Content());
+        const QByteArray edited = Content();
+        SaveSettings(store, test::NumberedControls(3));
+        QCOMPARE(Content(), edited);
+        SaveSettings(store, test::NumberedControls(4));
+        QVERIFY(IsWellFormed());
+        QCOMPARE(Rounds(), QList<int>(17, 4));
+    }
+
+    void textsComeBackAsWritten_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("signed decimal") << u"-2147483643"_s;
+        QTest::newRow("empty is not missing") << u""_s;
+        QTest::newRow("Boolean") << u"True"_s;
+        QTest::newRow("Swedish letters") << u"Slumpa färg"_s;
+        QTest::newRow("a comma") << u"a, b"_s;
+        QTest::newRow("a leading @") << u"@Invalid()"_s;
+        QTest::newRow("a variant's form") << u"@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)"_s;
+        QTest::newRow("blanks at the ends") << u"  8 \t"_s;
+        QTest::newRow("quotes") << u"\"8\""_s;
+        QTest::newRow("one quote") << u"\""_s;
+        QTest::newRow("backslashes") << u"a\\n\\"_s;
+        QTest::newRow("line breaks") << u"1\n[ColorSettings]\r\nVB=True"_s;
+        QTest::newRow("equals signs and brackets") << u"=[x]=;#"_s;
+        QTest::newRow("control characters") << QChar(1) + u"a"_s + QChar(0) + u"b"_s + QChar(0x1f);
+    }
+    void textsComeBackAsWritten() {
+        QFETCH(QString, text);
+        QSettingsStore store;
+        store.WriteSetting(App, u"ColorSettings"_s, u"Number of Characters"_s, text);
+        const QString read =
+            store.ReadSetting(App, u"ColorSettings"_s, u"Number of Characters"_s, u"6"_s);
+        QCOMPARE(read, text);
+        QVERIFY(!read.isNull());
+        QCOMPARE(Parsed(), Values({{u"ColorSettings/Number of Characters"_s, text}}));
+        QVERIFY(IsWellFormed());
+    }
+
+    void whatIsNotStoredReadsAsTheDefault() {
+        // The organisation's file is no fallback: only the application's own file counts.
+        QVERIFY(QDir().mkpath(home_));
+        QFile organisation(home_ + u"/Lumivik.ini"_s);
+        QVERIFY(organisation.open(QIODevice::WriteOnly));
+        organisation.write("[ColorSettings]\nVB=True\n");
+        organisation.close();
+
+        QSettingsStore store;
+        QCOMPARE(store.ReadSetting(App, u"ColorSettings"_s, u"AutoCopy"_s, u"1"_s), u"1"_s);
+        store.WriteSetting(App, u"ColorSettings"_s, u"AutoCopy"_s, u"0"_s);
+        QCOMPARE(store.ReadSetting(App, u"ColorSettings"_s, u"VB"_s, u"False"_s), u"False"_s);
+        QCOMPARE(store.ReadSetting(App, u"ColorFavorites"_s, u"AutoCopy"_s, u"x"_s), u"x"_s);
+        QCOMPARE(store.ReadSetting(u"Other"_s, u"ColorSettings"_s, u"AutoCopy"_s, u"1"_s), u"1"_s);
+        QCOMPARE(store.ReadSetting(App, u"ColorSettings"_s, u"AutoCopy"_s, u"1"_s), u"0"_s);
+    }
+
+    // What a person editing the file would type, as QSettings reads it. A value that QSettings
+    // takes for a list or a type of its own is no text: ReadSetting refuses it and loading uses
+    // the default.
+    void handEditedLines_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("text"); // null: no text
+        QTest::addColumn<bool>("loads");
+        const QString noText;
+        QTest::newRow("blanks around the equals sign")
+            << QByteArray("[ColorSettings]\nVB = True \n") << u"True"_s << true;
+        QTest::newRow("Windows line ends")
+            << QByteArray("[ColorSettings]\r\nVB=False\r\n") << u"False"_s << true;
+        QTest::newRow("quotes") << QByteArray("[ColorSettings]\nVB=\"True\"\n") << u"True"_s
+                                << true;
+        QTest::newRow("a list is no text")
+            << QByteArray("[ColorSettings]\nVB=True, False\n") << noText << false;
+        QTest::newRow("a quoted list is one text")
+            << QByteArray("[ColorSettings]\nVB=\"True, False\"\n") << u"True, False"_s << false;
+        QTest::newRow("a damaged variant is no text")
+            << QByteArray("[ColorSettings]\nVB=@Variant(x)\n") << noText << false;
+        QTest::newRow("a rectangle is no text")
+            << QByteArray("[ColorSettings]\nVB=@Rect(1 2 3 4)\n") << noText << false;
+        QTest::newRow("a byte array is its text")
+            << QByteArray("[ColorSettings]\nVB=@ByteArray(True)\n") << u"True"_s << true;
+        QTest::newRow("comments and blank lines")
+            << QByteArray("; saved\n\n[ColorSettings]\n; x\nVB=True\n") << u"True"_s << true;
+        QTest::newRow("a # line is passed over")
+            << QByteArray("[ColorSettings]\n# x\nVB=True\n") << u"True"_s << true;
+        QTest::newRow("the last of two wins")
+            << QByteArray("[ColorSettings]\nVB=True\n[ColorSettings]\nVB=False\n") << u"False"_s
+            << true;
+        QTest::newRow("in another section")
+            << QByteArray("[Other]\nVB=True\n") << u"default"_s << true;
+        QTest::newRow("no line end at the end")
+            << QByteArray("[ColorSettings]\nVB=True") << u"True"_s << true;
+    }
+    void handEditedLines() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, text);
+        QFETCH(bool, loads);
+        Seed(content);
+        QSettingsStore store;
+        if (text.isNull()) {
+            QVERIFY_THROWS_EXCEPTION(SettingsStoreError, store.ReadSetting(App, u"ColorSettings"_s,
+                                                                           u"VB"_s, u"default"_s));
+        } else {
+            QCOMPARE(store.ReadSetting(App, u"ColorSettings"_s, u"VB"_s, u"default"_s), text);
+        }
+        LoadedControls controls;
+        const QStringList unloadable = LoadSettings(store, controls);
+        QCOMPARE(unloadable, loads ? QStringList() : QStringList{u"VB"_s});
+        QVERIFY(controls.log.contains(u"option 3=%1"_s.arg(loads && text == u"True"_s)));
+    }
+
+    void aKeyWithABlankCanBeTypedEitherWay() {
+        Seed("[ColorSettings]\nNumber of Characters=8\nCurrent%20Color=255\n");
+        QSettingsStore store;
+        QCOMPARE(store.ReadSetting(App, u"ColorSettings"_s, u"Number of Characters"_s, u"6"_s),
+                 u"8"_s);
+        QCOMPARE(store.ReadSetting(App, u"ColorSettings"_s, u"Current Color"_s, u"0"_s), u"255"_s);
+    }
+
+    // Loading goes through such a file in reasonable time, with defaults for everything it
+    // cannot use, and the next save leaves a well-formed file that holds the saved values.
+    void damagedFiles_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("unloadable");
+        QTest::addColumn<QStringList>("loaded"); // what differs from a first run
+        QByteArray random(3 << 20, '\0');
+        QRandomGenerator generator(20240611);
+        for (char& c : random)
+            c = static_cast<char>(generator.generate());
+        QByteArray lines;
+        for (int i = 0; i < 30000; ++i)
+            lines += "[Section" + QByteArray::number(i % 97) + "]\nkey" + QByteArray::number(i) +
+                     "=" + QByteArray(100, 'x') + "\n";
+        QTest::newRow("text garbage") << QByteArray("[ColorSett\n=\n==]]\n\\\\\\\n[\n%%%=\x7f\n")
+                                      << QStringList() << QStringList();
+        // QSettings takes a section line without its "]" for the section all the same.
+        QTest::newRow("garbage around our values")
+            << QByteArray("\x01\x02[[[\n[ColorSettings]\nAutoCopy=banana\nVB=True\n"
+                          "[ColorFavorites\n3=255\n[ColorFavorites]\x01\n4=\xff\xfe\n")
+            << QStringList{u"4"_s, u"AutoCopy"_s}
+            << QStringList{u"favourite 3=255"_s, u"option 3=1"_s};
+        QTest::newRow("zero bytes") << QByteArray(1 << 20, '\0') << QStringList() << QStringList();
+        QTest::newRow("3 MB of random bytes") << random << QStringList() << QStringList();
+        QTest::newRow("3 MB of well-formed lines") << lines << QStringList() << QStringList();
+        QTest::newRow("one value of 4 MB")
+            << "[ColorSettings]\nCurrent%20Color=" + QByteArray(4 << 20, '7') + "\n"
+            << QStringList{u"Current Color"_s} << QStringList();
+    }
+    void damagedFiles() {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, unloadable);
+        QFETCH(QStringList, loaded);
+        Seed(content);
+        QSettingsStore store;
+        LoadedControls controls;
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(LoadSettings(store, controls), unloadable);
+        QVERIFY2(timer.elapsed() < 5000, QByteArray::number(timer.elapsed()));
+        QStringList expected = FirstRunLoad();
+        for (const QString& entry : loaded) {
+            const QString what = entry.section(u'=', 0, 0) + u'=';
+            for (QString& line : expected) {
+                if (line.startsWith(what))
+                    line = entry;
+            }
+        }
+        QCOMPARE(controls.log, expected);
+
+        // QSettings writes the whole file again at each of the 22 writes: a few seconds for the
+        // largest files here, about twenty under AddressSanitizer.
+        timer.restart();
+        SaveSettings(store, test::NumberedControls(5));
+        QVERIFY2(timer.elapsed() < 60000, QByteArray::number(timer.elapsed()));
+        QVERIFY(IsWellFormed());
+        QCOMPARE(Rounds(), QList<int>(17, 5));
+    }
+
+    // The store refuses: the save stops with an error and the old file stays as it was. Others
+    // may enter the folders and read the file; a read-only file is refused even where its
+    // folder would take a new one. A line QSettings cannot read, in a section nothing has read
+    // before, makes QSettings' status say FormatError instead of AccessError for that write.
+    void aRefusedSaveLeavesTheOldFile_data() {
+        QTest::addColumn<bool>("folderWritable");
+        QTest::addColumn<QByteArray>("extraLine"); // added to [ColorSettings] by hand
+        QTest::addColumn<QStringList>("command");
+        const QStringList save{u"save"_s, u"2"_s};
+        QTest::newRow("read-only folder") << false << QByteArray() << save;
+        QTest::newRow("read-only file") << true << QByteArray() << save;
+        QTest::newRow("one write to a read-only file with a line QSettings cannot read")
+            << true << QByteArray("# edited by hand\n")
+            << QStringList{u"write"_s, u"ColorSettings"_s, u"VB"_s, u"True"_s};
+    }
+    void aRefusedSaveLeavesTheOldFile() {
+        QFETCH(bool, folderWritable);
+        QFETCH(QByteArray, extraLine);
+        QFETCH(QStringList, command);
+        QCOMPARE(RunChild({u"save"_s, u"1"_s}), 0);
+        Seed(Content().replace("[ColorSettings]\n", "[ColorSettings]\n" + extraLine));
+        const QByteArray old = Content();
+        QVERIFY(old.contains("VB=False\n"));
+        const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const auto enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        const auto writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        QVERIFY(QFile::setPermissions(home_, readable | enterable | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(
+            Folder(), readable | enterable | (folderWritable ? writable : QFile::Permissions())));
+        QVERIFY(QFile::setPermissions(File(), readable));
+        QProcess* child = Child(command + QStringList{u"--as-nobody"_s});
+        const int exitCode = RunChild(child);
+        const QByteArray errors = child->readAllStandardError();
+        QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(exitCode, 1);
+        QVERIFY2(errors.contains("could not be written"), errors);
+        QCOMPARE(Content(), old);
+    }
+
+    // A real full disk: a tiny tmpfs, filled up to the given room. Where the new file does not
+    // fit, the save is refused and the old file stays byte for byte; QSettings by itself would
+    // put a cut-off or empty file in place there. Where it fits, the save goes through.
+    void aFullDiskRefusesTheSave_data() {
+        QTest::addColumn<int>("padding"); // bytes of an extra value in the old file
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("no room at all") << 0 << qint64(0) << true;
+        QTest::newRow("room for the lock file only") << 0 << qint64(4096) << true;
+        QTest::newRow("room for part of a large file") << 20000 << qint64(8192) << true;
+        QTest::newRow("room enough") << 20000 << qint64(512 * 1024) << false;
+    }
+    void aFullDiskRefusesTheSave() {
+        QFETCH(int, padding);
+        QFETCH(qint64, room);
+        QFETCH(bool, refused);
+        SmallDisk disk;
+        disk.where = QFile::encodeName(home_ + u"/disk"_s);
+        QVERIFY(QDir().mkpath(home_ + u"/disk"_s));
+        // A mount namespace of this process's own keeps the tmpfs away from the rest of the
+        // system even if the test dies before unmounting.
+        if (::unshare(CLONE_NEWNS) == 0)
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+        if (::mount("tmpfs", disk.where.constData(), "tmpfs", 0, "size=1m,mode=0755") != 0)
+            QSKIP(qPrintable(u"a full disk needs a tmpfs, and mounting one was refused (%1); run "
+                             "as root where mounts are allowed"_s.arg(
+                                 QString::fromLocal8Bit(std::strerror(errno)))));
+        disk.mounted = true;
+        home_ += u"/disk"_s;
+
+        if (padding > 0)
+            Seed("[Padding]\np=" + QByteArray(padding, 'p') + "\n");
+        QCOMPARE(RunChild({u"save"_s, u"1"_s}), 0);
+        const QByteArray old = Content();
+        QFile filler(home_ + u"/filler"_s);
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const qint64 fill = FreeBytes(home_) - room;
+        QVERIFY(fill >= 0);
+        QCOMPARE(filler.write(QByteArray(fill, 'f')), fill);
+        QVERIFY(filler.flush());
+        filler.close();
+        QCOMPARE(FreeBytes(home_), room);
+
+        QProcess* child = Child({u"save"_s, u"2"_s});
+        const int exitCode = RunChild(child);
+        const QByteArray errors = child->readAllStandardError();
+        if (refused) {
+            QCOMPARE(exitCode, 1);
+            QVERIFY2(errors.contains("could not be written"), errors);
+            QCOMPARE(Content(), old);
+        } else {
+            QVERIFY2(exitCode == 0, errors);
+            QVERIFY(IsWellFormed());
+            QCOMPARE(Rounds(), QList<int>(17, 2));
+        }
+        // Neither a temporary file nor the lock is left to take up room.
+        QCOMPARE(QDir(Folder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"Lumivik.ini"_s});
+    }
+
+    // A save killed at any moment leaves a well-formed file with every value whole: the values
+    // that this save reached, and the rest as the previous save left them. The large padding
+    // values make writing take most of a save's time, so most kills land in the middle of one.
+    void aKilledSaveLeavesAWellFormedFile() {
+        constexpr int PaddingKeys = 8;
+        const QByteArray paddingValue(512 * 1024, 'p');
+        QByteArray padding = "[Padding]\n";
+        for (int i = 0; i < PaddingKeys; ++i)
+            padding += "p" + QByteArray::number(i) + "=" + paddingValue + "\n";
+        Seed(padding);
+        QRandomGenerator generator(7);
+        for (int attempt = 1; attempt <= 12; ++attempt) {
+            const QList<int> before = Rounds();
+            const int firstRound = 1000 * attempt;
+            QProcess* child = Child({u"saves"_s, QString::number(firstRound)});
+            child->start();
+            QVERIFY(child->waitForReadyRead(30000));
+            QTest::qWait(static_cast<int>(generator.bounded(1, 150)));
+            child->kill();
+            QVERIFY(child->waitForFinished());
+
+            QVERIFY(IsWellFormed());
+            const Values values = Parsed();
+            for (int i = 0; i < PaddingKeys; ++i)
+                QCOMPARE(values.value(u"Padding/p%1"_s.arg(i)), QString::fromLatin1(paddingValue));
+            const QList<int> after = Rounds();
+            if (after == before)
+                continue;
+            const QString shown = u"before: "_s + Joined(before) + u", after: "_s + Joined(after);
+            const int last = after.front();
+            QVERIFY2(last >= firstRound, qPrintable(shown));
+            qsizetype reached = 0;
+            while (reached < after.size() && after[reached] == last)
+                ++reached;
+            for (qsizetype i = reached; i < after.size(); ++i) {
+                const int previous = last == firstRound ? before[i] : last - 1;
+                QVERIFY2(after[i] == previous, qPrintable(shown));
+            }
+        }
+    }
+
+    // Each copy reads at start and writes all its values at close: the last closed decides.
+    void ofTwoCopiesTheOneClosedLastDecides_data() {
+        QTest::addColumn<bool>("firstClosesLast");
+        QTest::newRow("the first started closes last") << true;
+        QTest::newRow("the second started closes last") << false;
+    }
+    void ofTwoCopiesTheOneClosedLastDecides() {
+        QFETCH(bool, firstClosesLast);
+        QCOMPARE(RunChild({u"save"_s, u"1"_s}), 0);
+        QProcess* first = Child({u"wait-save"_s, u"2"_s});
+        QProcess* second = Child({u"wait-save"_s, u"3"_s});
+        for (QProcess* copy : {first, second}) {
+            copy->start();
+            QVERIFY(copy->waitForReadyRead(30000));
+            QCOMPARE(copy->readLine().trimmed(), QByteArray("loaded"));
+        }
+        QProcess* closedFirst = firstClosesLast ? second : first;
+        QProcess* closedLast = firstClosesLast ? first : second;
+        for (QProcess* copy : {closedFirst, closedLast}) {
+            copy->write("close\n");
+            copy->closeWriteChannel();
+            QVERIFY(copy->waitForFinished(30000));
+            QCOMPARE(copy->exitCode(), 0);
+        }
+        QVERIFY(IsWellFormed());
+        QCOMPARE(Rounds(), QList<int>(17, firstClosesLast ? 2 : 3));
+        QCOMPARE(Parsed().value(u"ColorSettings/AutoCopy"_s), firstClosesLast ? u"0"_s : u"1"_s);
+    }
+
+private:
+    QStringList FirstRunLoad() {
+        QTemporaryDir empty;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, empty.path());
+        QSettingsStore store;
+        LoadedControls controls;
+        LoadSettings(store, controls);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home_);
+        return controls.log;
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQSettingsStore)
+#include "tst_qsettings_store.moc"
