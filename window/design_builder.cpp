@@ -18,8 +18,8 @@ namespace lumivik {
 namespace {
 
 // Fonts are sized in pixels as at 96 dots per inch, so text fits the fixed layout on any screen.
-QFont FontOf(const FontSpec& spec) {
-    const FontSpec used = spec.family ? spec : FontSpec{"Microsoft Sans Serif", 8.25};
+QFont FontOf(const FontSpec& designed) {
+    const FontSpec used = designed.family ? designed : FontSpec{"Microsoft Sans Serif", 8.25};
     QFont font(QString::fromUtf8(used.family));
     font.setPixelSize(static_cast<int>(std::lround(used.points * 96.0 / 72.0)));
     font.setBold(used.bold);
