@@ -41,6 +41,8 @@ int main(int argc, char* argv[]) {
     const QtMessageHandler standardHandler = qInstallMessageHandler(ReportStartFailure);
     QApplication app(argc, argv);
     qInstallMessageHandler(standardHandler);
+    // A steady caret: a blinking one would keep a timer running in an idle window.
+    QApplication::setCursorFlashTime(0);
     QApplication::setOrganizationName(QStringLiteral("Lumivik"));
     QApplication::setApplicationName(QStringLiteral("Lumivik"));
 
