@@ -94,6 +94,15 @@ private slots:
         QCOMPARE(f.window->spy_colorqb(), qb);
     }
 
+    // Both name lookups read the colour exactly as the swatch holds it.
+    void nameLookupsReadTheCurrentColour() {
+        SetSliders(255, 0, 0);
+        QCOMPARE(f.window->spy_colorvb(), QStringLiteral("vbRed"));
+        SetSliders(128, 0, 0);
+        QCOMPARE(f.window->spy_colorvb(), QStringLiteral("n/a"));
+        QCOMPARE(f.window->spy_colorqb(), QStringLiteral("4"));
+    }
+
     void channelSwatchShowsOnlyItsChannel() {
         SetSliders(10, 128, 30);
         QCOMPARE(f.Get<Label>("lblR")->BackColour(), Compose(10, 0, 0));
