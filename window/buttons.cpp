@@ -120,4 +120,19 @@ bool OptionButton::IsTabStop() const {
     return *first == this;
 }
 
+OptionButton* OptionButton::Neighbour(bool forward) {
+    std::vector<OptionButton*> ring = group_->members;
+    std::sort(ring.begin(), ring.end(),
+              [](auto* a, auto* b) { return a->TabIndex() < b->TabIndex(); });
+    const auto here = std::find(ring.begin(), ring.end(), this) - ring.begin();
+    const auto count = static_cast<std::ptrdiff_t>(ring.size());
+    for (std::ptrdiff_t step = 1; step < count; ++step) {
+        OptionButton* next = ring[static_cast<std::size_t>(
+            ((here + (forward ? step : -step)) % count + count) % count)];
+        if (next->CanFocus())
+            return next;
+    }
+    return this;
+}
+
 } // namespace lumivik

@@ -58,6 +58,8 @@ public:
     bool TakesFocus() const override { return true; }
     // Tab visits the group once: at the selected button, or at its first when none is selected.
     bool IsTabStop() const override;
+    // The next button of the group in tab order, or the previous one; round at the ends.
+    OptionButton* Neighbour(bool forward);
     void SetCaption(const QString& caption);
 
     bool Value() const;

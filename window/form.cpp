@@ -2,12 +2,14 @@
 
 #include "colour/errors.h"
 #include "window/back_colour.h"
+#include "window/buttons.h"
 #include "window/control.h"
 #include "window/form_window.h"
 #include "window/scroll_bar.h"
 #include "window/text_field.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -16,6 +18,22 @@
 #include <cstdio>
 
 namespace lumivik {
+
+namespace {
+
+bool IsArrowKey(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 Form::Form(SystemColours& systemColours)
     : systemColours_(systemColours), window_(std::make_unique<FormWindow>(*this)) {
@@ -239,6 +257,27 @@ bool Form::HandleTabKey(QKeyEvent* event) {
     return true;
 }
 
+// Qt moves the focus from a button in creation order; here the arrows keep to the tab order,
+// and within an option group they select the button they reach.
+bool Form::HandleArrowKey(Control& control, const QKeyEvent& event) {
+    const bool forward = event.key() == Qt::Key_Right || event.key() == Qt::Key_Down;
+    if (auto* option = dynamic_cast<OptionButton*>(&control)) {
+        OptionButton* next = option->Neighbour(forward);
+        Dispatch(QStringLiteral("arrow"), [this, next] {
+            if (MoveFocus(next) && active_ == next)
+                next->SetValue(true);
+        });
+        return true;
+    }
+    if (!dynamic_cast<PushButton*>(&control) && !dynamic_cast<CheckBox*>(&control))
+        return false;
+    Dispatch(QStringLiteral("arrow"), [this, forward] {
+        if (Control* next = NextInTabOrder(active_, forward))
+            MoveFocus(next);
+    });
+    return true;
+}
+
 bool Form::HandleMousePress(QObject* watched, QMouseEvent* event) {
     const bool press = event->type() == QEvent::MouseButtonPress;
     if (captured_) {
@@ -287,6 +326,15 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
             return field->FilterKey(*key);
         if (auto* bar = dynamic_cast<ScrollBar*>(control))
             return bar->FilterKey(*key);
+        if (control && IsArrowKey(*key))
+            return HandleArrowKey(*control, *key);
+        return false;
+    }
+    case QEvent::InputMethod: {
+        if (!OwnsWidget(watched))
+            return false;
+        if (auto* field = dynamic_cast<TextField*>(ControlOf(static_cast<QWidget*>(watched))))
+            field->FilterComposed(*static_cast<QInputMethodEvent*>(event));
         return false;
     }
     case QEvent::MouseButtonPress:

@@ -93,6 +93,7 @@ private:
     bool OwnsWidget(const QObject* object) const;
     bool MoveFocus(Control* target);
     bool HandleTabKey(QKeyEvent* event);
+    bool HandleArrowKey(Control& control, const QKeyEvent& event);
     bool HandleMousePress(QObject* watched, QMouseEvent* event);
     void AdoptFocus(Control* control);
 

@@ -2,6 +2,7 @@
 
 #include "window/form.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -40,13 +41,14 @@ void TextField::SetText(const QString& text) {
 // as a limited edit control does; a longer text written from code may still be shortened.
 QString TextField::WithinTypingLimit(const QString& edited, int& cursor) const {
     const QString& before = shownText_;
+    // The caret stands just after what was typed or pasted: what follows it was there before.
+    qsizetype suffix = edited.size() - edit_->cursorPosition();
+    if (suffix > before.size() || !before.endsWith(QStringView(edited).right(suffix)))
+        suffix = 0;
     qsizetype prefix = 0;
-    while (prefix < before.size() && prefix < edited.size() && before[prefix] == edited[prefix])
+    while (prefix < before.size() - suffix && prefix < edited.size() - suffix &&
+           before[prefix] == edited[prefix])
         ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < before.size() - prefix && suffix < edited.size() - prefix &&
-           before[before.size() - 1 - suffix] == edited[edited.size() - 1 - suffix])
-        ++suffix;
     const qsizetype inserted = edited.size() - prefix - suffix;
     const qsizetype room = std::max<qsizetype>(0, typingLimit_ - (edited.size() - inserted));
     const qsizetype kept = std::min(inserted, room);
@@ -118,19 +120,42 @@ std::optional<std::int16_t> TextField::CharacterCode(const QKeyEvent& event) {
     return static_cast<std::int16_t>(code < 256 ? code : u'?');
 }
 
+std::int16_t TextField::RaiseKeyPress(std::int16_t typed) {
+    std::int16_t keyAscii = typed;
+    form_.Dispatch(Name() + QStringLiteral(" key press"), [&] { onKeyPress(keyAscii); });
+    return keyAscii;
+}
+
 bool TextField::FilterKey(const QKeyEvent& event) {
     if (!onKeyPress)
         return false;
     const std::optional<std::int16_t> typed = CharacterCode(event);
     if (!typed)
         return false;
-    std::int16_t keyAscii = *typed;
-    form_.Dispatch(Name() + QStringLiteral(" key press"), [&] { onKeyPress(keyAscii); });
+    const std::int16_t keyAscii = RaiseKeyPress(*typed);
     if (keyAscii == *typed)
         return false;
     if (keyAscii >= 32 && keyAscii < 256 && !edit_->isReadOnly())
         edit_->insert(QString(QChar(static_cast<char16_t>(keyAscii))));
     return true;
+}
+
+// Characters composed by the input method (dead keys, compose sequences) arrive as one commit
+// text instead of key presses; each of them passes the key-press handler all the same.
+void TextField::FilterComposed(QInputMethodEvent& event) {
+    if (!onKeyPress || event.commitString().isEmpty())
+        return;
+    QString kept;
+    for (const QChar character : event.commitString()) {
+        const char16_t unicode = character.unicode();
+        const auto typed = static_cast<std::int16_t>(unicode < 256 ? unicode : u'?');
+        const std::int16_t keyAscii = RaiseKeyPress(typed);
+        if (keyAscii == typed)
+            kept += character;
+        else if (keyAscii >= 32 && keyAscii < 256)
+            kept += QChar(static_cast<char16_t>(keyAscii));
+    }
+    event.setCommitString(kept, event.replacementStart(), event.replacementLength());
 }
 
 } // namespace lumivik

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
 
@@ -12,7 +13,8 @@ namespace lumivik {
 
 // A single-line text field. A write from code runs the change handler before it returns, and
 // only when the text really changes. Typed characters pass the key-press handler first, which
-// can drop or replace them; keys without a character (Delete, arrows) are not filtered.
+// can drop or replace them, composed ones too; keys without a character (Delete, arrows) are
+// not filtered.
 class TextField : public Control {
 public:
     TextField(Form& form, QString name, int tabIndex, QWidget* parent);
@@ -40,12 +42,15 @@ public:
     void RaiseValidate(bool& cancel);
     // From the form's key filter: true when the keystroke is used up.
     bool FilterKey(const QKeyEvent& event);
+    // From the form's filter: drops or replaces composed characters as typed ones are.
+    void FilterComposed(QInputMethodEvent& event);
 
     // The 8-bit character code of a keystroke, or none for keys that type no character.
     static std::optional<std::int16_t> CharacterCode(const QKeyEvent& event);
 
 private:
     void UserEdited();
+    std::int16_t RaiseKeyPress(std::int16_t typed);
     QString WithinTypingLimit(const QString& edited, int& cursor) const;
 
     QLineEdit* edit_;

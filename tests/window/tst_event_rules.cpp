@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -275,6 +276,94 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("987"));
         edit->paste();
         QCOMPARE(f.first->Text(), QStringLiteral("98"));
+    }
+
+    // Dead keys and compose sequences reach a field as one commit text, not as key presses.
+    void composedCharactersPassTheKeyPressHandler_data() {
+        QTest::addColumn<QString>("composed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("accented letter dropped") << QStringLiteral("é") << QString();
+        QTest::newRow("letter replaced") << QStringLiteral("f") << QStringLiteral("F");
+        QTest::newRow("mixed commit") << QStringLiteral("1é\"2") << QStringLiteral("12");
+    }
+    void composedCharactersPassTheKeyPressHandler() {
+        QFETCH(QString, composed);
+        QFETCH(QString, kept);
+        SmallForm f;
+        QList<std::int16_t> seen;
+        f.first->onKeyPress = [&](std::int16_t& k) {
+            seen << k;
+            if (k >= 'a' && k <= 'f')
+                k = static_cast<std::int16_t>(k - 32);
+            else if (k < '0' || k > '9')
+                k = 0;
+        };
+        f.Show();
+        QInputMethodEvent commit;
+        commit.setCommitString(composed);
+        QApplication::sendEvent(f.first->Widget(), &commit);
+        QCOMPARE(f.first->Text(), kept);
+        QCOMPARE(seen.size(), composed.size());
+    }
+
+    // A paste over a selection replaces it; what is cut to the limit is the end of the paste.
+    void pasteOverASelectionKeepsTheStartOfThePaste_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("paste ends with the replaced text") << "6" << 4 << "123456"
+                                                           << "1234";
+        QTest::newRow("paste begins with it") << "00" << 2 << "100"
+                                              << "10";
+        QTest::newRow("paste repeats it") << "12" << 2 << "1212"
+                                          << "12";
+    }
+    void pasteOverASelectionKeepsTheStartOfThePaste() {
+        QFETCH(QString, before);
+        QFETCH(int, limit);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        SmallForm f;
+        f.first->SetTypingLimit(limit);
+        f.first->SetText(before);
+        f.Show();
+        f.first->SelectAll();
+        QApplication::clipboard()->setText(pasted);
+        static_cast<QLineEdit*>(f.first->Widget())->paste();
+        QCOMPARE(f.first->Text(), after);
+    }
+
+    // Qt would move between buttons in creation order; the arrows keep to the tab order and,
+    // in an option group, select the button they reach.
+    void arrowKeysOnButtonsFollowTheTabOrder_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("check box, right") << "box" << int(Qt::Key_Right) << "optionA"
+                                          << "";
+        QTest::newRow("button, left") << "button" << int(Qt::Key_Left) << "optionA"
+                                      << "";
+        QTest::newRow("button, down wraps") << "button" << int(Qt::Key_Down) << "first"
+                                            << "";
+        QTest::newRow("option, right selects") << "optionA" << int(Qt::Key_Right) << "optionB"
+                                               << "optionB";
+        QTest::newRow("option, up wraps") << "optionA" << int(Qt::Key_Up) << "optionB"
+                                          << "optionB";
+    }
+    void arrowKeysOnButtonsFollowTheTabOrder() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        QFETCH(QString, selected);
+        SmallForm f;
+        f.Show();
+        f.form.Find(from)->SetFocus();
+        QTest::keyClick(f.form.Find(from)->Widget(), Qt::Key(key));
+        QCOMPARE(f.form.ActiveControl()->Name(), to);
+        QCOMPARE(f.optionA->Value(), selected == QStringLiteral("optionA"));
+        QCOMPARE(f.optionB->Value(), selected == QStringLiteral("optionB"));
     }
 
     void sentTabActsAfterTheRunningHandler() {
