@@ -94,7 +94,7 @@ void Fill(Form& form, Control& control, const DesignRow& row) {
         if (row.fore)
             label->SetForeColour(*row.fore);
         label->SetTransparent(row.transparent);
-        label->SetBordered(row.bordered);
+        label->SetBorder(row.border);
         label->SetAlignment(AlignmentOf(row.align));
         label->SetCaption(text);
         if (row.hidden)

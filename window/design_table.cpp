@@ -11,6 +11,8 @@ constexpr PackedColour SysScrollBar = static_cast<PackedColour>(0x80000000u);
 constexpr PackedColour SysWindow = static_cast<PackedColour>(0x80000005u);
 constexpr PackedColour SysWindowText = static_cast<PackedColour>(0x80000008u);
 constexpr PackedColour Sys3DHighlight = static_cast<PackedColour>(0x80000014u);
+constexpr PackedColour SysButtonFace = static_cast<PackedColour>(0x8000000Fu);
+constexpr PackedColour SysButtonText = static_cast<PackedColour>(0x80000012u);
 constexpr FontSpec Small{"Verdana", 6.75};
 constexpr FontSpec FrameFont{"Verdana", 9, true};
 
@@ -59,7 +61,7 @@ constexpr DesignRow Swatch(const char* name, const char* frame, int l, int t, in
             .tab = tab,
             .back = back,
             .fore = SysWindowText,
-            .bordered = true};
+            .border = Border::Flat};
 }
 
 constexpr DesignRow Slider(const char* name, int t, int tab, int min) {
@@ -207,7 +209,9 @@ constexpr auto Rows = std::to_array<DesignRow>({
      .width = 1335,
      .height = 255,
      .tab = 26,
-     .text = "Numero Caratteri"},
+     .text = "Numero Caratteri",
+     .back = SysButtonFace,
+     .fore = SysButtonText},
     Field("txtNumChars", "frameOptions", 4800, 1440, 495, 27, "6", Align::Left, 4),
 
     Frame("frameFavorites", 0, 3960, 5895, 1215, 0, "Standardfärger:"),
@@ -270,7 +274,7 @@ constexpr auto Rows = std::to_array<DesignRow>({
      .fore = 0xFFFFFF,
      .font = {"Microsoft Sans Serif", 6.75},
      .align = Align::Centre,
-     .bordered = true},
+     .border = Border::Sunken},
     Swatch("lblColorBox", "Conversioni", 120, 2160, 1035, 600, 52),
     {.kind = ControlKind::CheckBox,
      .name = "chkCapture",

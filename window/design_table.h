@@ -21,6 +21,9 @@ enum class ControlKind {
 
 enum class Align { Left, Right, Centre };
 
+// Labels: none, a flat one-pixel line, or the sunken edge of a three-dimensional border.
+enum class Border { None, Flat, Sunken };
+
 struct FontSpec {
     const char* family = nullptr; // nullptr: the window's default font
     double points = 0;
@@ -41,7 +44,7 @@ struct DesignRow {
     FontSpec font{};
     Align align = Align::Left;
     bool transparent = false; // labels: show the frame beneath
-    bool bordered = false;    // labels: flat one-pixel border
+    Border border = Border::None;
     bool hidden = false;
     bool readOnly = false;
     int typingLimit = 0;

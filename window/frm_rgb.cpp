@@ -7,6 +7,7 @@
 #include "window/scroll_bar.h"
 #include "window/static_controls.h"
 #include "window/text_field.h"
+#include "window/window_icon.h"
 
 #include <QWidget>
 
@@ -15,6 +16,7 @@ namespace lumivik {
 frmRGB::frmRGB(Platform platform) : platform_(platform), form_(*platform.systemColours) {
     form_.SetCaption(QStringLiteral("Spektrova v1.0"));
     form_.SetBackColour(WindowBackColour);
+    form_.Window()->setWindowIcon(WindowIcon());
     form_.Window()->setFixedSize(ClientWidthTwips / TwipsPerPixel,
                                  ClientHeightTwips / TwipsPerPixel);
     form_.Present();

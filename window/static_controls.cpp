@@ -70,9 +70,19 @@ void Label::SetTransparent(bool transparent) {
     label_->setAutoFillBackground(!transparent);
 }
 
-void Label::SetBordered(bool bordered) {
-    label_->setFrameShape(bordered ? QFrame::Box : QFrame::NoFrame);
-    label_->setLineWidth(1);
+void Label::SetBorder(Border border) {
+    switch (border) {
+    case Border::None:
+        label_->setFrameStyle(QFrame::NoFrame);
+        break;
+    case Border::Flat:
+        label_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label_->setLineWidth(1);
+        break;
+    case Border::Sunken:
+        label_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        break;
+    }
 }
 
 void Label::SetAlignment(Qt::Alignment alignment) {

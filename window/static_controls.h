@@ -2,6 +2,7 @@
 
 #include "colour/packed_colour.h"
 #include "window/control.h"
+#include "window/design_table.h"
 
 class QGroupBox;
 class QLabel;
@@ -36,7 +37,7 @@ public:
     void SetForeColour(PackedColour colour);
     // A transparent label shows what lies beneath it instead of its back colour.
     void SetTransparent(bool transparent);
-    void SetBordered(bool bordered);
+    void SetBorder(Border border);
     void SetAlignment(Qt::Alignment alignment);
 
     bool Visible() const;

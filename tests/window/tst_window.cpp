@@ -27,6 +27,7 @@ private slots:
         QCOMPARE(window->size(), QSize(569, 345));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!window->windowIcon().isNull());
     }
 
     // Positions in twips from the design, 15 to the pixel, relative to the enclosing frame.
@@ -108,6 +109,26 @@ private slots:
         QCOMPARE(swatch->Widget()->palette().color(QPalette::Window), QColor(0xEF, 0xCD, 0xAB));
         QCOMPARE(ScreenColour(static_cast<PackedColour>(0x80000014u), f.platform.systemColours),
                  QColor(0x56, 0x34, 0x12));
+    }
+
+    // A three-dimensional border is sunken: dark above and left, light below and right, never
+    // a line in the text colour (white on this label).
+    void modeCaptionHasASunkenBorder() {
+        const QImage image = f.WidgetOf("Label6")->grab().toImage();
+        const int middle = image.height() / 2;
+        const int inside = QColor(image.pixel(image.width() / 2, middle)).lightness();
+        QVERIFY(QColor(image.pixel(0, middle)).lightness() < inside);
+        QVERIFY(QColor(image.pixel(image.width() - 1, middle)).lightness() > inside);
+        QVERIFY(QColor(image.pixel(0, 0)) != QColor(Qt::white));
+    }
+
+    void labelWithDefaultColoursShowsTheButtonColours() {
+        f.platform.systemColours.colours[15] = 0x00C0FFEE;
+        f.platform.systemColours.colours[18] = 0x00123456;
+        f.Reopen();
+        const QPalette palette = f.WidgetOf("lblNumberSizeLbl")->palette();
+        QCOMPARE(palette.color(QPalette::Window), QColor(0xEE, 0xFF, 0xC0));
+        QCOMPARE(palette.color(QPalette::WindowText), QColor(0x56, 0x34, 0x12));
     }
 
     void tabVisitsTheControlsInTheirOrder() {
