@@ -21,10 +21,13 @@ expect_clipboard "#020000"
 xdotool type --delay 80 55
 expect_clipboard "#FF0000"
 
-# Enter moves on to decGreen with its text selected; the letter is dropped, the digits count.
+# Enter moves on to decGreen with its text selected; the letter is dropped, and so is the é
+# composed from a dead key; the digits count.
 xdotool key Return
 sleep 0.2
-xdotool type --delay 80 1x28
+xdotool type --delay 80 1x
+xdotool key --delay 80 dead_acute e
+xdotool type --delay 80 28
 expect_clipboard "#FF8000"
 
 # Two lowercase digits in hexRed read as 0F: red 15.
