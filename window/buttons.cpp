@@ -121,9 +121,7 @@ bool OptionButton::IsTabStop() const {
 }
 
 OptionButton* OptionButton::Neighbour(bool forward) {
-    std::vector<OptionButton*> ring = group_->members;
-    std::sort(ring.begin(), ring.end(),
-              [](auto* a, auto* b) { return a->TabIndex() < b->TabIndex(); });
+    const std::vector<OptionButton*>& ring = group_->members;
     const auto here = std::find(ring.begin(), ring.end(), this) - ring.begin();
     const auto count = static_cast<std::ptrdiff_t>(ring.size());
     for (std::ptrdiff_t step = 1; step < count; ++step) {

@@ -58,7 +58,8 @@ public:
     bool TakesFocus() const override { return true; }
     // Tab visits the group once: at the selected button, or at its first when none is selected.
     bool IsTabStop() const override;
-    // The next button of the group in tab order, or the previous one; round at the ends.
+    // The next button of the group in the order they were laid out, or the previous one; round
+    // at the ends. The tab numbers of a group need not follow its buttons across the frame.
     OptionButton* Neighbour(bool forward);
     void SetCaption(const QString& caption);
 

@@ -159,6 +159,20 @@ private slots:
         QCOMPARE(f.ActiveName(), QStringLiteral("txtHexValue"));
     }
 
+    // Across the frame the options read Long, Hex, Html, Visual Basic; their tab numbers don't.
+    void arrowKeysWalkTheCodeOptionsAcrossTheFrame() {
+        f.Get<OptionButton>("optHex")->SetValue(true);
+        f.Get<OptionButton>("optHex")->SetFocus();
+        QStringList selected;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            selected << f.ActiveName();
+            QVERIFY(f.Get<OptionButton>(f.ActiveName().toUtf8().constData())->Value());
+        }
+        QCOMPARE(selected, QStringList({QStringLiteral("optHtm"), QStringLiteral("OptVB"),
+                                        QStringLiteral("optDecimal"), QStringLiteral("optHex")}));
+    }
+
     void minimeraMinimisesAndChangesNothingElse() {
         const QString hex = f.Get<TextField>("txtHexValue")->Text();
         QTest::mouseClick(f.WidgetOf("minimera"), Qt::LeftButton);
