@@ -4,14 +4,7 @@
 # no digit and turn lowercase hexadecimal letters into uppercase ones.
 source "$(dirname "$0")/lib.sh"
 e2e_begin
-seed_settings <<'INI'
-[ColorSettings]
-AutoCopy=1
-Decimal=False
-Hexadecimal=True
-Html=False
-VB=False
-INI
+seed_copying Hexadecimal
 lumivik_start
 
 # Entering decRed selects its 0, so the digits replace it: red 2, then 25, then 255.

@@ -179,6 +179,18 @@ seed_settings() {
     cat >"$SETTINGS_FILE"
 }
 
+# Settings with automatic copying on and one code chosen: Decimal, Hexadecimal, Html or VB.
+seed_copying() {
+    local chosen=$1 option
+    {
+        echo "[ColorSettings]"
+        echo "AutoCopy=1"
+        for option in Decimal Hexadecimal Html VB; do
+            [[ $option == "$chosen" ]] && echo "$option=True" || echo "$option=False"
+        done
+    } | seed_settings
+}
+
 # The text stored under a key of a section of the settings file.
 stored_setting() {
     local section=$1 key=${2// /%20}

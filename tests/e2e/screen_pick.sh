@@ -4,14 +4,7 @@
 # to the clipboard; after the pick the swatch stays.
 source "$(dirname "$0")/lib.sh"
 e2e_begin
-seed_settings <<'INI'
-[ColorSettings]
-AutoCopy=1
-Decimal=False
-Hexadecimal=True
-Html=False
-VB=False
-INI
+seed_copying Hexadecimal
 lumivik_start
 
 # What the screen shows at a point, as #RRGGBB.

@@ -3,14 +3,7 @@
 # the program.
 source "$(dirname "$0")/lib.sh"
 e2e_begin
-seed_settings <<'INI'
-[ColorSettings]
-AutoCopy=1
-Decimal=True
-Hexadecimal=False
-Html=False
-VB=False
-INI
+seed_copying Decimal
 lumivik_start
 
 # Drag the red thumb from the far left to beyond the right end: red 255.
