@@ -22,10 +22,14 @@ constexpr ScreenHandle NoScreenHandle = 0;
 constexpr PackedColour InvalidColour = -1;
 
 // Reads what the screen shows under the mouse pointer. Each read takes a handle with GetDC and
-// gives it back with ReleaseDC; nothing stays held between reads.
+// gives it back with ReleaseDC. Between BeginPick and EndPick reads come every few
+// milliseconds, and a reader may keep a way to the screen open for them; outside a pick
+// nothing stays held.
 class ScreenReader {
 public:
     virtual ~ScreenReader() = default;
+    virtual void BeginPick() {}
+    virtual void EndPick() {}
     // The pointer's position, or none when it cannot be found.
     virtual std::optional<ScreenPoint> GetCursorPos() = 0;
     // A handle covering the whole screen, or NoScreenHandle when the screen cannot be read.

@@ -31,6 +31,14 @@ int Channel(std::uint32_t pixel, std::uint32_t mask) {
     return static_cast<int>((std::uint64_t{value} * 255 + top / 2) / top);
 }
 
+bool SameFirstScreen(xcb_connection_t* a, xcb_connection_t* b) {
+    const xcb_screen_iterator_t first = xcb_setup_roots_iterator(xcb_get_setup(a));
+    const xcb_screen_iterator_t second = xcb_setup_roots_iterator(xcb_get_setup(b));
+    return first.rem > 0 && second.rem > 0 && first.data->root == second.data->root &&
+           first.data->width_in_pixels == second.data->width_in_pixels &&
+           first.data->height_in_pixels == second.data->height_in_pixels;
+}
+
 } // namespace
 
 std::unique_ptr<X11ScreenReader> X11ScreenReader::Open() {
@@ -40,13 +48,47 @@ std::unique_ptr<X11ScreenReader> X11ScreenReader::Open() {
     return std::make_unique<X11ScreenReader>(x11->connection());
 }
 
-X11ScreenReader::X11ScreenReader(xcb_connection_t* connection) : connection_(connection) {
+X11ScreenReader::X11ScreenReader(xcb_connection_t* shared) : shared_(shared) {
+    Use(shared_);
+}
+
+X11ScreenReader::~X11ScreenReader() {
+    EndPick();
+}
+
+void X11ScreenReader::Use(xcb_connection_t* connection) {
+    connection_ = connection;
+    firstRoot_ = 0;
     if (const xcb_setup_t* setup = xcb_get_setup(connection_)) {
         const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
         if (screens.rem > 0)
             firstRoot_ = screens.data->root;
     }
     pointerRoot_ = firstRoot_;
+    layout_ = PixelLayout{};
+}
+
+// The connection goes to the display that DISPLAY names, which is Qt's unless the program was
+// started with -display; a server whose first screen differs from the application's is not
+// the same one and is left alone.
+void X11ScreenReader::BeginPick() {
+    if (own_ || !shared_)
+        return;
+    xcb_connection_t* own = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(own) || !SameFirstScreen(own, shared_)) {
+        xcb_disconnect(own);
+        return;
+    }
+    own_ = own;
+    Use(own_);
+}
+
+void X11ScreenReader::EndPick() {
+    if (!own_)
+        return;
+    Use(shared_);
+    xcb_disconnect(own_);
+    own_ = nullptr;
 }
 
 void X11ScreenReader::ReportOnce(const char* why) {

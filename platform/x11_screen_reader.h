@@ -13,11 +13,22 @@ namespace lumivik {
 // image request on the root window, in the server's own device pixels, so on a scaled screen
 // the pixel read is the physical one under the pointer. Much cheaper, for the program and for
 // the server, than grabbing the screen through QScreen.
+//
+// During a pick it reads on an X connection of its own: every reply on the application's
+// connection would also wake Qt's event-reader thread, a hundred times a second.
 class X11ScreenReader : public ScreenReader {
 public:
-    // A reader on the application's own X connection, or none when it does not run on X11.
+    // A reader beside the application's X connection, or none when it does not run on X11.
     static std::unique_ptr<X11ScreenReader> Open();
-    explicit X11ScreenReader(xcb_connection_t* connection);
+    explicit X11ScreenReader(xcb_connection_t* shared);
+    ~X11ScreenReader() override;
+    X11ScreenReader(const X11ScreenReader&) = delete;
+    X11ScreenReader& operator=(const X11ScreenReader&) = delete;
+
+    // Opens the pick's own connection to the display the application uses; where it cannot be
+    // opened, reads go through the application's connection as outside a pick.
+    void BeginPick() override;
+    void EndPick() override;
 
     std::optional<ScreenPoint> GetCursorPos() override;
     ScreenHandle GetDC() override;
@@ -34,8 +45,12 @@ private:
     };
     const PixelLayout& LayoutFor(std::uint8_t depth, std::uint32_t visual);
     void ReportOnce(const char* why);
+    void Use(xcb_connection_t* connection);
 
-    xcb_connection_t* connection_;
+    xcb_connection_t* shared_;
+    xcb_connection_t* own_ = nullptr;
+    // The connection reads go through: the pick's own, or else the application's.
+    xcb_connection_t* connection_ = nullptr;
     std::uint32_t firstRoot_ = 0;
     // The root window of the screen the pointer was last found on.
     std::uint32_t pointerRoot_ = 0;

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the measuring scripts: a private X server and session bus that are gone when the
 # script ends, the floor program that Lumivik is measured against, CPU time from /proc and the
 # summary of several rounds. Source it; then call measure_begin.

@@ -38,6 +38,8 @@ void frmRGB::chkCapture_Click() {
     if (chkCapture->Value() != 1)
         return;
     Label6->SetCaption(QString::fromUtf8("FÅNGA FÄRG"));
+    if (platform_.screen)
+        platform_.screen->BeginPick();
     Timer1->SetInterval(CaptureTickMilliseconds);
     Timer1->SetEnabled(true);
     CaptureArmed = true;
@@ -80,6 +82,8 @@ void frmRGB::Form_MouseDown() {
         ShowPickedColor();
     }
     Timer1->SetEnabled(false);
+    if (platform_.screen)
+        platform_.screen->EndPick();
     form_.SetMousePointer(Form::MousePointer::Default);
     chkCapture->SetValue(0);
 }

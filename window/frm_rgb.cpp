@@ -1,6 +1,7 @@
 #include "window/frm_rgb.h"
 
 #include "colour/colour_codes.h"
+#include "platform/screen_reader.h"
 #include "window/buttons.h"
 #include "window/design_builder.h"
 #include "window/picture_box.h"
@@ -31,7 +32,11 @@ frmRGB::frmRGB(Platform platform) : platform_(platform), form_(*platform.systemC
     form_.onUnload = [this] { Form_Unload(); };
 }
 
-frmRGB::~frmRGB() = default;
+// A pick still armed ends with the window.
+frmRGB::~frmRGB() {
+    if (CaptureArmed && platform_.screen)
+        platform_.screen->EndPick();
+}
 
 void frmRGB::FindControls() {
     auto find = [this]<typename T>(T*& control, const char* name) {

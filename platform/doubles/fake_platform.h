@@ -78,9 +78,15 @@ private:
 };
 
 // A scripted screen: the pointer, the pixels under it and whether each step can be done. It
-// counts every call and keeps the handles given out and not yet given back.
+// counts every call, keeps the handles given out and not yet given back, and notes whether a
+// pick is open.
 class FakeScreenReader : public ScreenReader {
 public:
+    void BeginPick() override {
+        picking = true;
+        ++picksBegun;
+    }
+    void EndPick() override { picking = false; }
     std::optional<ScreenPoint> GetCursorPos() override {
         ++cursorReads;
         if (!pointerKnown)
@@ -101,6 +107,8 @@ public:
     }
     PackedColour GetPixel(ScreenHandle handle, int x, int y) override {
         pixelReads.push_back({x, y});
+        if (!picking)
+            ++readsOutsidePick;
         if (!open.contains(handle))
             return InvalidColour;
         const auto at = pixels.find({x, y});
@@ -119,6 +127,9 @@ public:
     PackedColour background = 0;
     std::map<std::pair<int, int>, PackedColour> pixels;
 
+    bool picking = false;
+    int picksBegun = 0;
+    int readsOutsidePick = 0;
     int cursorReads = 0;
     int getDCs = 0;
     int releaseDCs = 0;

@@ -1,10 +1,12 @@
 // The screen readers on a real X server: a window painted in a checkerboard of single device
-// pixels, the pointer warped onto it, and each reader asked for the pixels. Run once at scale 1
-// and once with QT_SCALE_FACTOR=2, where a logical pixel covers four device pixels of which
-// only the one under the pointer counts.
+// pixels, the pointer warped onto it, and each reader asked for the pixels, the direct one also
+// within a pick, on its own connection. Run once at scale 1 and once with QT_SCALE_FACTOR=2,
+// where a logical pixel covers four device pixels of which only the one under the pointer
+// counts.
 #include "platform/qt_screen_reader.h"
 #include "platform/x11_screen_reader.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -79,6 +81,26 @@ PackedColour ReadAt(ScreenReader& reader, QPoint device) {
     return colour;
 }
 
+// How many requests one pointer query and pixel read send on the application's connection,
+// told by the sequence numbers of two requests of its own around them.
+unsigned SharedRequestsOfARead(ScreenReader& reader) {
+    const unsigned before = xcb_get_input_focus(Connection()).sequence;
+    const auto at = reader.GetCursorPos();
+    ReadAt(reader, at ? QPoint(at->x, at->y) : QPoint());
+    const unsigned after = xcb_get_input_focus(Connection()).sequence;
+    xcb_discard_reply(Connection(), before);
+    xcb_discard_reply(Connection(), after);
+    return after - before - 1;
+}
+
+qsizetype OpenFiles() {
+    return QDir(QStringLiteral("/proc/self/fd"))
+        .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+        .size();
+}
+
+enum class Way { Direct, DirectInPick, QScreen };
+
 } // namespace
 
 class TestX11ScreenReader : public QObject {
@@ -105,24 +127,48 @@ private slots:
     }
 
     void readsEachDevicePixel_data() {
-        QTest::addColumn<bool>("direct");
+        QTest::addColumn<Way>("way");
         QTest::addColumn<QPoint>("offset");
         QTest::addColumn<PackedColour>("expected");
-        for (const bool direct : {true, false}) {
-            const char* reader = direct ? "xcb" : "QScreen";
-            QTest::addRow("%s, top left", reader) << direct << QPoint(0, 0) << Even;
-            QTest::addRow("%s, one device pixel right", reader) << direct << QPoint(1, 0) << Odd;
-            QTest::addRow("%s, one device pixel down", reader) << direct << QPoint(0, 1) << Odd;
-            QTest::addRow("%s, diagonal", reader) << direct << QPoint(1, 1) << Even;
-            QTest::addRow("%s, far corner", reader) << direct << QPoint(61, 46) << Odd;
+        for (const Way way : {Way::Direct, Way::DirectInPick, Way::QScreen}) {
+            const char* reader = way == Way::Direct         ? "xcb"
+                                 : way == Way::DirectInPick ? "xcb within a pick"
+                                                            : "QScreen";
+            QTest::addRow("%s, top left", reader) << way << QPoint(0, 0) << Even;
+            QTest::addRow("%s, one device pixel right", reader) << way << QPoint(1, 0) << Odd;
+            QTest::addRow("%s, one device pixel down", reader) << way << QPoint(0, 1) << Odd;
+            QTest::addRow("%s, diagonal", reader) << way << QPoint(1, 1) << Even;
+            QTest::addRow("%s, far corner", reader) << way << QPoint(61, 46) << Odd;
         }
     }
     void readsEachDevicePixel() {
-        QFETCH(bool, direct);
+        QFETCH(Way, way);
         QFETCH(QPoint, offset);
         QFETCH(PackedColour, expected);
-        ScreenReader& reader = direct ? static_cast<ScreenReader&>(*x11) : qt;
+        ScreenReader& reader = way == Way::QScreen ? static_cast<ScreenReader&>(qt) : *x11;
+        if (way == Way::DirectInPick)
+            x11->BeginPick();
         QCOMPARE(ReadAt(reader, origin + offset), expected);
+        x11->EndPick();
+    }
+
+    // Within a pick nothing is asked on the application's connection, so Qt's event reader is
+    // not woken by the replies; the pick's connection is opened once and closed at its end.
+    void aPickReadsOnAConnectionOfItsOwn() {
+        WarpPointer(origin);
+        const qsizetype files = OpenFiles();
+        QCOMPARE(SharedRequestsOfARead(*x11), 2u);
+        x11->BeginPick();
+        QCOMPARE(OpenFiles(), files + 1);
+        QCOMPARE(SharedRequestsOfARead(*x11), 0u);
+        x11->BeginPick();
+        QCOMPARE(OpenFiles(), files + 1);
+        std::optional<ScreenPoint> at;
+        QTRY_VERIFY((at = x11->GetCursorPos()) && QPoint(at->x, at->y) == origin);
+        QCOMPARE(ReadAt(*x11, origin), Even);
+        x11->EndPick();
+        QCOMPARE(OpenFiles(), files);
+        QCOMPARE(SharedRequestsOfARead(*x11), 2u);
     }
 
     // The position comes in device pixels, so on a scaled screen an odd one is found as well.

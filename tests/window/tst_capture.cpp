@@ -51,9 +51,11 @@ class TestCapture : public QObject {
         QVERIFY(form().HasCapture());
     }
 
-    // Idle: box unchecked, no timer counting, default pointer, no capture, no grab.
+    // Idle: box unchecked, no timer counting, default pointer, no capture, no grab, no pick held
+    // open on the screen.
     void VerifyIdle() {
         QCOMPARE(f.Get<CheckBox>("chkCapture")->Value(), 0);
+        QVERIFY(!screen().picking);
         QVERIFY(!timer()->Enabled());
         QVERIFY(!timer()->Running());
         QCOMPARE(form().Pointer(), Form::MousePointer::Default);
@@ -63,6 +65,7 @@ class TestCapture : public QObject {
     }
 
     void VerifyArmed() {
+        QVERIFY(screen().picking);
         QVERIFY(timer()->Enabled());
         QVERIFY(timer()->Running());
         QCOMPARE(timer()->Interval(), 10);
@@ -202,6 +205,9 @@ private slots:
         }
 
         QCOMPARE(screen().pixelReads.back(), std::make_pair(41, 31));
+        // The ticks and the press read within the pick, which ended with the press.
+        QCOMPARE(screen().readsOutsidePick, 0);
+        QCOMPARE(screen().picksBegun, 1);
         QCOMPARE(f.Get<Label>("lblColorBox")->BackColour(), Picked);
         QCOMPARE(Shown(), Texts(153, 102, 51));
         QCOMPARE(f.Get<ScrollBar>("sldRed")->Value(), 153);
@@ -216,6 +222,13 @@ private slots:
         QCOMPARE(f.ActiveName(), activeBefore);
         QVERIFY(f.window); // avsluta did not close the window
         QVERIFY(form().Window()->isVisible());
+    }
+
+    void closingWhileArmedEndsThePick() {
+        Arm();
+        WaitForTicks(2);
+        f.window.reset();
+        QVERIFY(!screen().picking);
     }
 
     void unreadablePixelEndsCaptureChangingNothing() {
