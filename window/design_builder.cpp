@@ -2,6 +2,7 @@
 
 #include "window/back_colour.h"
 #include "window/buttons.h"
+#include "window/designed_fonts.h"
 #include "window/form.h"
 #include "window/picture_box.h"
 #include "window/scroll_bar.h"
@@ -16,15 +17,6 @@
 namespace lumivik {
 
 namespace {
-
-// Fonts are sized in pixels as at 96 dots per inch, so text fits the fixed layout on any screen.
-QFont FontOf(const FontSpec& designed) {
-    const FontSpec used = designed.family ? designed : FontSpec{"Microsoft Sans Serif", 8.25};
-    QFont font(QString::fromUtf8(used.family));
-    font.setPixelSize(static_cast<int>(std::lround(used.points * 96.0 / 72.0)));
-    font.setBold(used.bold);
-    return font;
-}
 
 Qt::Alignment AlignmentOf(Align align) {
     switch (align) {
@@ -136,13 +128,14 @@ void Fill(Form& form, Control& control, const DesignRow& row) {
 
 void BuildDesign(Form& form, std::span<const DesignRow> rows) {
     QHash<QWidget*, std::shared_ptr<OptionGroup>> groups;
+    DesignedFonts fonts;
     for (const DesignRow& row : rows) {
         QWidget* parent =
             row.frame ? form.Find(QString::fromUtf8(row.frame))->Widget() : form.Window();
         Control* control = Create(form, row, parent, groups);
         QWidget* widget = control->Widget();
         widget->setGeometry(PixelRect(row));
-        widget->setFont(FontOf(row.font));
+        widget->setFont(fonts.Font(row.font));
         Fill(form, *control, row);
         // The window may already be mapped; controls added to a shown parent start hidden.
         if (!row.hidden)
