@@ -7,13 +7,39 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <limits>
+
 namespace lumivik {
+
+namespace {
+
+// Qt keeps an undo step for every character typed, pasted or removed and never lets them go; a
+// field drops its history once it has taken this many since the last time.
+constexpr qsizetype UndoBudget = 1 << 16;
+
+// How many characters an edit removed and inserted: what lies between the common start and end.
+qsizetype ChangedCharacters(const QString& before, const QString& after) {
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    return before.size() + after.size() - 2 * (prefix + suffix);
+}
+
+} // namespace
 
 TextField::TextField(Form& form, QString name, int tabIndex, QWidget* parent)
     : Control(form, std::move(name), tabIndex), edit_(new QLineEdit(parent)) {
     edit_->setObjectName(Name());
     // The layer moves the focus itself, after validation, so Qt must not do it on a click.
     edit_->setFocusPolicy(Qt::TabFocus);
+    // A field has no length limit of its own; typing limits are kept in the key and paste path.
+    edit_->setMaxLength(std::numeric_limits<int>::max());
     QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { UserEdited(); });
 }
 
@@ -31,8 +57,14 @@ void TextField::SetText(const QString& text) {
     {
         const QSignalBlocker blocker(edit_);
         edit_->setText(text);
+        // A field that is not being typed in shows a new text from its start, as a classic edit
+        // control does; Qt would put the caret at the end and scroll the start out of a narrow
+        // field.
+        if (form_.ActiveControl() != this)
+            edit_->setCursorPosition(0);
     }
     shownText_ = text;
+    undoWeight_ = 0;
     if (onChange)
         onChange();
 }
@@ -67,11 +99,23 @@ void TextField::UserEdited() {
         if (text == shownText_)
             return;
     }
+    undoWeight_ += ChangedCharacters(shownText_, text);
+    if (undoWeight_ > UndoBudget)
+        DropUndoHistory();
     shownText_ = text;
     form_.Dispatch(Name() + QStringLiteral(" change"), [this] {
         if (onChange)
             onChange();
     });
+}
+
+// Qt's line edit forgets its history when its text is set.
+void TextField::DropUndoHistory() {
+    const int cursor = edit_->cursorPosition();
+    const QSignalBlocker blocker(edit_);
+    edit_->setText(edit_->text());
+    edit_->setCursorPosition(cursor);
+    undoWeight_ = 0;
 }
 
 int TextField::SelStart() const {
