@@ -40,6 +40,8 @@ TextField::TextField(Form& form, QString name, int tabIndex, QWidget* parent)
     edit_->setFocusPolicy(Qt::TabFocus);
     // A field has no length limit of its own; typing limits are kept in the key and paste path.
     edit_->setMaxLength(std::numeric_limits<int>::max());
+    // One pixel between the frame and the text, as a classic edit control has; Qt leaves two.
+    edit_->setTextMargins(-1, 0, -1, 0);
     QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { UserEdited(); });
 }
 
