@@ -14,22 +14,10 @@ namespace lumivik {
 
 namespace {
 
-// Qt keeps an undo step for every character typed, pasted or removed and never lets them go; a
-// field drops its history once it has taken this many since the last time.
+// Qt keeps an undo step for every character typed, pasted or removed and never lets them go. An
+// edit adds at most one step per character of the text before and after it; a field drops its
+// history once these add up to this many.
 constexpr qsizetype UndoBudget = 1 << 16;
-
-// How many characters an edit removed and inserted: what lies between the common start and end.
-qsizetype ChangedCharacters(const QString& before, const QString& after) {
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype prefix = 0;
-    while (prefix < shorter && before[prefix] == after[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix &&
-           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
-    return before.size() + after.size() - 2 * (prefix + suffix);
-}
 
 } // namespace
 
@@ -101,7 +89,7 @@ void TextField::UserEdited() {
         if (text == shownText_)
             return;
     }
-    undoWeight_ += ChangedCharacters(shownText_, text);
+    undoWeight_ += shownText_.size() + text.size();
     if (undoWeight_ > UndoBudget)
         DropUndoHistory();
     shownText_ = text;

@@ -379,25 +379,30 @@ private slots:
     void largePastesLeaveNoUndoHistoryBehind_data() {
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("pastes");
+        QTest::addColumn<bool>("same");
         QTest::addColumn<bool>("undoable");
-        QTest::newRow("a short paste can be undone") << 20 << 1 << true;
-        QTest::newRow("a megabyte cannot") << (1 << 20) << 1 << false;
-        QTest::newRow("nor two that pass the bound together") << 40000 << 2 << false;
+        QTest::newRow("a short paste can be undone") << 20 << 1 << false << true;
+        QTest::newRow("a megabyte cannot") << (1 << 20) << 1 << false << false;
+        QTest::newRow("nor two that pass the bound together") << 40000 << 2 << false << false;
+        QTest::newRow("nor the same text pasted over itself") << 40000 << 2 << true << false;
     }
     void largePastesLeaveNoUndoHistoryBehind() {
         QFETCH(int, length);
         QFETCH(int, pastes);
+        QFETCH(bool, same);
         QFETCH(bool, undoable);
         SmallForm f;
         f.Show();
         auto* edit = static_cast<QLineEdit*>(f.first->Widget());
+        QString pasted;
         for (int i = 0; i < pastes; ++i) {
             edit->selectAll();
-            QApplication::clipboard()->setText(QString(length, QChar(u'a' + i)));
+            pasted = QString(length, QChar(same ? u'a' : u'a' + i));
+            QApplication::clipboard()->setText(pasted);
             edit->paste();
         }
         QCOMPARE(edit->isUndoAvailable(), undoable);
-        QCOMPARE(f.first->Text(), QString(length, QChar(u'a' + pastes - 1)));
+        QCOMPARE(f.first->Text(), pasted);
     }
 
     // Dead keys and compose sequences reach a field as one commit text, not as key presses.
