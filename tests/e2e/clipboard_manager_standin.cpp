@@ -95,16 +95,16 @@ int main() {
             xcb_convert_selection(c, window, clipboard, utf8, saved, request.time);
             xcb_flush(c);
         } else if (type == XCB_SELECTION_NOTIFY && isSaving) {
-            const auto& answer = *reinterpret_cast<const xcb_selection_notify_event_t*>(event.get());
+            const auto& answer =
+                *reinterpret_cast<const xcb_selection_notify_event_t*>(event.get());
             if (answer.property != XCB_NONE) {
                 const Owned<xcb_get_property_reply_t> property(xcb_get_property_reply(
                     c, xcb_get_property(c, 1, window, saved, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 16),
                     nullptr));
                 if (property) {
-                    const std::string text(static_cast<const char*>(xcb_get_property_value(
-                                               property.get())),
-                                           static_cast<std::size_t>(
-                                               xcb_get_property_value_length(property.get())));
+                    const std::string text(
+                        static_cast<const char*>(xcb_get_property_value(property.get())),
+                        static_cast<std::size_t>(xcb_get_property_value_length(property.get())));
                     std::printf("saved %s\n", text.c_str());
                     std::fflush(stdout);
                 }
