@@ -28,7 +28,7 @@ struct Atoms {
 
 Atoms InternAtoms(xcb_connection_t* c) {
     constexpr std::array<std::string_view, 7> names = {
-        "CLIPBOARD", "TARGETS",    "TIMESTAMP", "UTF8_STRING", "TEXT", "text/plain;charset=utf-8",
+        "CLIPBOARD", "TARGETS", "TIMESTAMP", "UTF8_STRING", "TEXT", "text/plain;charset=utf-8",
         "text/plain"};
     std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
     for (std::size_t i = 0; i < names.size(); ++i)
@@ -93,8 +93,8 @@ public:
             if (type == XCB_SELECTION_REQUEST)
                 Answer(*reinterpret_cast<const xcb_selection_request_event_t*>(event.get()));
             else if (type == XCB_SELECTION_CLEAR &&
-                     reinterpret_cast<const xcb_selection_clear_event_t*>(event.get())
-                             ->selection == atoms_.clipboard)
+                     reinterpret_cast<const xcb_selection_clear_event_t*>(event.get())->selection ==
+                         atoms_.clipboard)
                 return;
         }
     }
