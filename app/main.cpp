@@ -1,5 +1,6 @@
 #include "platform/qt_platform.h"
 #include "window/frm_rgb.h"
+#include "window/qt_translation.h"
 
 #include <QApplication>
 
@@ -33,6 +34,8 @@ void ReportStartFailure(QtMsgType type, const QMessageLogContext&, const QString
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto served = lumivik::X11ClipboardKeeper::ServeIfStartedToKeep(argc, argv))
+        return *served;
     if (!HasDisplay()) {
         std::fprintf(stderr, "lumivik: no display found: start it from a desktop session (DISPLAY "
                              "or WAYLAND_DISPLAY is not set)\n");
@@ -45,6 +48,7 @@ int main(int argc, char* argv[]) {
     QApplication::setCursorFlashTime(0);
     QApplication::setOrganizationName(QStringLiteral("Lumivik"));
     QApplication::setApplicationName(QStringLiteral("Lumivik"));
+    lumivik::InstallQtTranslation();
 
     lumivik::QtPlatform platform;
     lumivik::frmRGB window(platform.Services());

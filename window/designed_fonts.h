@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace lumivik {
 
@@ -17,9 +18,10 @@ public:
     QFont Font(const FontSpec& designed);
 
 private:
-    QString InstalledFamily(const QString& designed);
+    // The first of the families that is installed, or the one Qt puts in place of the first.
+    QString InstalledFamily(const QStringList& families);
 
-    QHash<QString, QString> installed_;
+    QHash<QStringList, QString> installed_;
 };
 
 } // namespace lumivik
