@@ -2,6 +2,7 @@
 
 #include "colour/errors.h"
 #include "window/form.h"
+#include "window/opaque_widget.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -10,7 +11,8 @@
 namespace lumivik {
 
 ScrollBar::ScrollBar(Form& form, QString name, int tabIndex, QWidget* parent)
-    : Control(form, std::move(name), tabIndex), bar_(new QScrollBar(Qt::Horizontal, parent)) {
+    : Control(form, std::move(name), tabIndex),
+      bar_(new OpaqueWidget<QScrollBar>(Qt::Horizontal, parent)) {
     bar_->setObjectName(Name());
     bar_->setFocusPolicy(Qt::TabFocus);
     bar_->setPageStep(10);

@@ -1,6 +1,7 @@
 #include "window/text_field.h"
 
 #include "window/form.h"
+#include "window/opaque_widget.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -22,7 +23,7 @@ constexpr qsizetype UndoBudget = 1 << 16;
 } // namespace
 
 TextField::TextField(Form& form, QString name, int tabIndex, QWidget* parent)
-    : Control(form, std::move(name), tabIndex), edit_(new QLineEdit(parent)) {
+    : Control(form, std::move(name), tabIndex), edit_(new OpaqueWidget<QLineEdit>(parent)) {
     edit_->setObjectName(Name());
     // The layer moves the focus itself, after validation, so Qt must not do it on a click.
     edit_->setFocusPolicy(Qt::TabFocus);
