@@ -1,5 +1,6 @@
 #include "window/form_window.h"
 
+#include "window/accessible_controls.h"
 #include "window/form.h"
 
 #include <QCloseEvent>
@@ -11,6 +12,10 @@ FormWindow::FormWindow(Form& form)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       form_(form) {
     setObjectName(QStringLiteral("frmRGB"));
+    // The focus is always shown, after a click too, as the classic interface did; Qt would show it
+    // only after a Tab that Qt itself handled.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    InstallAccessibleControls();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #include "window/frm_rgb.h"
 
 #include "colour/colour_codes.h"
+#include "window/accessible_names.h"
 #include "window/buttons.h"
 #include "window/design_builder.h"
 #include "window/picture_box.h"
@@ -21,6 +22,7 @@ frmRGB::frmRGB(Platform platform) : platform_(platform), form_(*platform.systemC
                                  ClientHeightTwips / TwipsPerPixel);
     form_.Present();
     BuildDesign(form_, DesignTable());
+    NameForAssistiveTools(form_);
     FindControls();
     WireCurrentColourPanel();
     WireMenuPanel();
