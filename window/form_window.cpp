@@ -12,9 +12,6 @@ FormWindow::FormWindow(Form& form)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       form_(form) {
     setObjectName(QStringLiteral("frmRGB"));
-    // The focus is always shown, after a click too, as the classic interface did; Qt would show it
-    // only after a Tab that Qt itself handled.
-    setAttribute(Qt::WA_KeyboardFocusChange);
     InstallAccessibleControls();
 }
 

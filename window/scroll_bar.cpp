@@ -1,7 +1,7 @@
 #include "window/scroll_bar.h"
 
 #include "colour/errors.h"
-#include "window/focus_marked_scroll_bar.h"
+#include "window/focus_marks.h"
 #include "window/form.h"
 
 #include <QKeyEvent>
