@@ -1,6 +1,7 @@
 #include "window/frm_rgb.h"
 
 #include "colour/colour_codes.h"
+#include "platform/clipboard_keeper.h"
 #include "window/accessible_names.h"
 #include "window/buttons.h"
 #include "window/design_builder.h"
@@ -10,6 +11,7 @@
 #include "window/text_field.h"
 #include "window/window_icon.h"
 
+#include <QScopeGuard>
 #include <QWidget>
 
 namespace lumivik {
@@ -93,7 +95,12 @@ void frmRGB::Form_Load() {
     LoadSettings();
 }
 
+// The copied code is kept after the settings are saved, and kept even when they could not be.
 void frmRGB::Form_Unload() {
+    const auto keepClipboard = qScopeGuard([this] {
+        if (platform_.clipboardKeeper)
+            platform_.clipboardKeeper->KeepAfterExit();
+    });
     SaveSettings();
 }
 
