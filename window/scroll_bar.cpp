@@ -1,6 +1,7 @@
 #include "window/scroll_bar.h"
 
 #include "colour/errors.h"
+#include "window/focus_marks.h"
 #include "window/form.h"
 #include "window/opaque_widget.h"
 
@@ -12,7 +13,7 @@ namespace lumivik {
 
 ScrollBar::ScrollBar(Form& form, QString name, int tabIndex, QWidget* parent)
     : Control(form, std::move(name), tabIndex),
-      bar_(new OpaqueWidget<QScrollBar>(Qt::Horizontal, parent)) {
+      bar_(new OpaqueWidget<FocusMarkedScrollBar>(parent)) {
     bar_->setObjectName(Name());
     bar_->setFocusPolicy(Qt::TabFocus);
     bar_->setPageStep(10);
