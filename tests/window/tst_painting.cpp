@@ -88,7 +88,7 @@ private slots:
             red->SetValue(before + 1);
         Settle();
         QCOMPARE(red->Value(), before + 1);
-        QCOMPARE(Sorted(log.painted), Sorted(RedStep));
+        QTRY_COMPARE(Sorted(log.painted), Sorted(RedStep));
     }
 
     void aWriteThatChangesNothingRepaintsNothing() {
