@@ -1,4 +1,6 @@
+#include "app/command_line.h"
 #include "platform/qt_platform.h"
+#include "window/application_id.h"
 #include "window/frm_rgb.h"
 
 #include <QApplication>
@@ -33,18 +35,28 @@ void ReportStartFailure(QtMsgType type, const QMessageLogContext&, const QString
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (!HasDisplay()) {
+    const bool hasDisplay = HasDisplay();
+    // Only QApplication knows Qt's own options; without a display it reads them on the
+    // offscreen platform, so that --help and --version still answer.
+    if (!hasDisplay)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QtMessageHandler standardHandler = qInstallMessageHandler(ReportStartFailure);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(standardHandler);
+    // The settings live under these two names: they must not change.
+    QApplication::setOrganizationName(QStringLiteral("Lumivik"));
+    QApplication::setApplicationName(QStringLiteral("Lumivik"));
+    QApplication::setApplicationVersion(QStringLiteral(LUMIVIK_VERSION));
+    QGuiApplication::setDesktopFileName(lumivik::ApplicationId());
+    if (const std::optional<int> status = lumivik::AnswerCommandLine(app))
+        return *status;
+    if (!hasDisplay) {
         std::fprintf(stderr, "lumivik: no display found: start it from a desktop session (DISPLAY "
                              "or WAYLAND_DISPLAY is not set)\n");
         return 2;
     }
-    const QtMessageHandler standardHandler = qInstallMessageHandler(ReportStartFailure);
-    QApplication app(argc, argv);
-    qInstallMessageHandler(standardHandler);
     // A steady caret: a blinking one would keep a timer running in an idle window.
     QApplication::setCursorFlashTime(0);
-    QApplication::setOrganizationName(QStringLiteral("Lumivik"));
-    QApplication::setApplicationName(QStringLiteral("Lumivik"));
 
     lumivik::QtPlatform platform;
     lumivik::frmRGB window(platform.Services());
