@@ -16,10 +16,11 @@ namespace lumivik {
 frmRGB::frmRGB(Platform platform) : platform_(platform), form_(*platform.systemColours) {
     form_.SetCaption(QStringLiteral("Spektrova v1.0"));
     form_.SetBackColour(WindowBackColour);
-    form_.Window()->setWindowIcon(WindowIcon());
     form_.Window()->setFixedSize(ClientWidthTwips / TwipsPerPixel,
                                  ClientHeightTwips / TwipsPerPixel);
     form_.Present();
+    // After the map: finding the theme's icon reads the icon theme from disk.
+    form_.Window()->setWindowIcon(WindowIcon());
     BuildDesign(form_, DesignTable());
     FindControls();
     WireCurrentColourPanel();
