@@ -35,6 +35,8 @@ void ReportStartFailure(QtMsgType type, const QMessageLogContext&, const QString
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto served = lumivik::X11ClipboardKeeper::ServeIfStartedToKeep(argc, argv))
+        return *served;
     const bool hasDisplay = HasDisplay();
     // Only QApplication knows Qt's own options; without a display it reads them on the
     // offscreen platform, so that --help and --version still answer.

@@ -4,6 +4,7 @@ namespace lumivik {
 
 class Beeper;
 class Clipboard;
+class ClipboardKeeper;
 class RandomSource;
 class ScreenReader;
 class SettingsStore;
@@ -17,6 +18,7 @@ struct Platform {
     RandomSource* random = nullptr;
     ScreenReader* screen = nullptr;
     SettingsStore* settings = nullptr;
+    ClipboardKeeper* clipboardKeeper = nullptr;
 };
 
 } // namespace lumivik

@@ -3,9 +3,11 @@
 #include "platform/platform.h"
 #include "platform/qt_beeper.h"
 #include "platform/qt_clipboard.h"
+#include "platform/qt_clipboard_keeper.h"
 #include "platform/qt_random_source.h"
 #include "platform/qt_screen_reader.h"
 #include "platform/qt_system_colours.h"
+#include "platform/x11_clipboard_keeper.h"
 #include "platform/x11_screen_reader.h"
 #include "settings/qsettings_store.h"
 
@@ -24,6 +26,7 @@ public:
         services.screen = screen_.get();
         services.random = &random_;
         services.settings = &settings_;
+        services.clipboardKeeper = clipboardKeeper_.get();
         return services;
     }
 
@@ -37,6 +40,14 @@ public:
         return std::make_unique<QtScreenReader>();
     }
 
+    static std::unique_ptr<ClipboardKeeper> ChooseClipboardKeeper() {
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            if (auto keeper = X11ClipboardKeeper::Open())
+                return keeper;
+        }
+        return std::make_unique<QtClipboardKeeper>();
+    }
+
 private:
     QtClipboard clipboard_;
     QtBeeper beeper_;
@@ -45,6 +56,7 @@ private:
     QtRandomSource random_;
     // The user's INI file: $XDG_CONFIG_HOME/Lumivik/<application>.ini.
     QSettingsStore settings_;
+    std::unique_ptr<ClipboardKeeper> clipboardKeeper_ = ChooseClipboardKeeper();
 };
 
 } // namespace lumivik
