@@ -2,6 +2,7 @@
 #include "platform/qt_platform.h"
 #include "window/application_id.h"
 #include "window/frm_rgb.h"
+#include "window/qt_translation.h"
 
 #include <QApplication>
 
@@ -59,6 +60,8 @@ int main(int argc, char* argv[]) {
     }
     // A steady caret: a blinking one would keep a timer running in an idle window.
     QApplication::setCursorFlashTime(0);
+    // After the command line, whose help stays English.
+    lumivik::InstallQtTranslation();
 
     lumivik::QtPlatform platform;
     lumivik::frmRGB window(platform.Services());
