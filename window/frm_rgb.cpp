@@ -2,6 +2,7 @@
 
 #include "colour/colour_codes.h"
 #include "platform/clipboard_keeper.h"
+#include "window/accessible_names.h"
 #include "window/buttons.h"
 #include "window/design_builder.h"
 #include "window/picture_box.h"
@@ -24,6 +25,7 @@ frmRGB::frmRGB(Platform platform) : platform_(platform), form_(*platform.systemC
     // After the map: finding the theme's icon reads the icon theme from disk.
     form_.Window()->setWindowIcon(WindowIcon());
     BuildDesign(form_, DesignTable());
+    NameForAssistiveTools(form_);
     FindControls();
     WireCurrentColourPanel();
     WireMenuPanel();
