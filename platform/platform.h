@@ -5,6 +5,7 @@ namespace lumivik {
 class Beeper;
 class Clipboard;
 class ClipboardKeeper;
+class PointerMover;
 class RandomSource;
 class ScreenReader;
 class SettingsStore;
@@ -19,6 +20,10 @@ struct Platform {
     ScreenReader* screen = nullptr;
     SettingsStore* settings = nullptr;
     ClipboardKeeper* clipboardKeeper = nullptr;
+    PointerMover* pointer = nullptr;
+    // Whether a magnifier follows the pointer while a pick is armed: only where the screen is
+    // read directly, one request for the whole area around the pointer (X11).
+    bool magnifier = false;
 };
 
 } // namespace lumivik

@@ -4,10 +4,12 @@
 #include "platform/qt_beeper.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_clipboard_keeper.h"
+#include "platform/qt_pointer_mover.h"
 #include "platform/qt_random_source.h"
 #include "platform/qt_screen_reader.h"
 #include "platform/qt_system_colours.h"
 #include "platform/x11_clipboard_keeper.h"
+#include "platform/x11_pointer_mover.h"
 #include "platform/x11_screen_reader.h"
 #include "settings/qsettings_store.h"
 
@@ -27,6 +29,8 @@ public:
         services.random = &random_;
         services.settings = &settings_;
         services.clipboardKeeper = clipboardKeeper_.get();
+        services.pointer = pointer_.get();
+        services.magnifier = dynamic_cast<X11ScreenReader*>(screen_.get()) != nullptr;
         return services;
     }
 
@@ -38,6 +42,15 @@ public:
                 return reader;
         }
         return std::make_unique<QtScreenReader>();
+    }
+
+    // The pointer moves in device pixels where the program runs on X11, through QCursor elsewhere.
+    static std::unique_ptr<PointerMover> ChoosePointerMover() {
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            if (auto mover = X11PointerMover::Open())
+                return mover;
+        }
+        return std::make_unique<QtPointerMover>();
     }
 
     static std::unique_ptr<ClipboardKeeper> ChooseClipboardKeeper() {
@@ -53,6 +66,7 @@ private:
     QtBeeper beeper_;
     QtSystemColours systemColours_;
     std::unique_ptr<ScreenReader> screen_ = ChooseScreenReader();
+    std::unique_ptr<PointerMover> pointer_ = ChoosePointerMover();
     QtRandomSource random_;
     // The user's INI file: $XDG_CONFIG_HOME/Lumivik/<application>.ini.
     QSettingsStore settings_;

@@ -1,9 +1,11 @@
 #include "colour/errors.h"
 #include "colour/system_colour.h"
+#include "platform/pointer_mover.h"
 #include "platform/screen_reader.h"
 #include "platform/system_colours.h"
 #include "window/buttons.h"
 #include "window/frm_rgb.h"
+#include "window/magnifier.h"
 #include "window/static_controls.h"
 #include "window/text_field.h"
 #include "window/timer.h"
@@ -15,6 +17,9 @@ namespace lumivik {
 namespace {
 
 constexpr int CaptureTickMilliseconds = 10;
+// Screen pixels an arrow key moves the pointer while armed, alone and with Shift.
+constexpr int NudgeStep = 1;
+constexpr int ShiftNudgeStep = 10;
 
 // A step that fails is skipped and the one after it still runs.
 template <typename Step> void Guarded(Step&& step) {
@@ -31,6 +36,11 @@ void frmRGB::WireCapturePanel() {
     chkCapture->onClick = [this] { chkCapture_Click(); };
     Timer1->onTimer = [this] { Timer1_Timer(); };
     form_.onMouseDown = [this] { Form_MouseDown(); };
+    form_.onKeyDown = [this](int& keyCode, Qt::KeyboardModifiers shift) {
+        Form_KeyDown(keyCode, shift);
+    };
+    if (platform_.magnifier)
+        magnifier_ = std::make_unique<Magnifier>(form_.Window());
 }
 
 // Arms a pick. Unchecking, by the user or by the pick itself, leaves everything as it is.
@@ -46,11 +56,20 @@ void frmRGB::chkCapture_Click() {
     form_.SetCapture();
 }
 
-// One pixel read per tick and nothing else.
+// One read per tick and nothing else: the pixel under the pointer, or, with the magnifier, the
+// area around it that the magnifier shows, whose centre is that same pixel.
 void frmRGB::Timer1_Timer() {
-    const PackedColour colour = spy_color();
+    if (!magnifier_) {
+        const PackedColour colour = spy_color();
+        if (colour != InvalidColour)
+            lblColorBox->SetBackColour(colour);
+        return;
+    }
+    const ScreenArea area = ReadAroundPointer(Magnifier::Radius);
+    const PackedColour colour = area.At(Magnifier::Radius, Magnifier::Radius);
     if (colour != InvalidColour)
         lblColorBox->SetBackColour(colour);
+    magnifier_->Follow(area);
 }
 
 PackedColour frmRGB::spy_color() {
@@ -67,19 +86,93 @@ PackedColour frmRGB::spy_color() {
     return pixel;
 }
 
+// The pixels within radius of the pointer, its own at the centre, read as spy_color reads one.
+ScreenArea frmRGB::ReadAroundPointer(int radius) {
+    const int span = 2 * radius + 1;
+    ScreenArea area{{-radius, -radius}, span, span, {}};
+    area.pixels.assign(static_cast<std::size_t>(span * span), 0);
+    ScreenReader* screen = platform_.screen;
+    if (!screen)
+        return area;
+    ScreenPoint position{0, 0};
+    if (const auto pointer = screen->GetCursorPos())
+        position = *pointer;
+    const ScreenHandle handle = screen->GetDC();
+    area = screen->GetPixels(handle, position.x - radius, position.y - radius, span, span);
+    if (handle != NoScreenHandle)
+        screen->ReleaseDC(handle);
+    return area;
+}
+
 // The captured press: takes the colour under the pointer at this moment and ends capture mode,
 // whether or not the pixel could be read.
 void frmRGB::Form_MouseDown() {
     if (!CaptureArmed)
         return;
+    EndPick(PickEnd::Take);
+}
+
+// While armed the keys aim the pick: Escape ends it as an unreadable pixel does, Enter picks as
+// a press does, and the arrows move the pointer by one screen pixel, by ten with Shift. Every
+// other key, and these with Ctrl or Alt, goes on to the control with the focus as ever.
+void frmRGB::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    if (!CaptureArmed)
+        return;
+    const Qt::KeyboardModifiers held = shift & ~Qt::KeypadModifier;
+    const bool plain = held == Qt::NoModifier;
+    if (!plain && held != Qt::ShiftModifier)
+        return;
+    const int step = plain ? NudgeStep : ShiftNudgeStep;
+    switch (keyCode) {
+    case Qt::Key_Escape:
+        if (!plain)
+            return;
+        EndPick(PickEnd::Cancel);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!plain)
+            return;
+        EndPick(PickEnd::Take);
+        break;
+    case Qt::Key_Left:
+        NudgePointer(-step, 0);
+        break;
+    case Qt::Key_Right:
+        NudgePointer(step, 0);
+        break;
+    case Qt::Key_Up:
+        NudgePointer(0, -step);
+        break;
+    case Qt::Key_Down:
+        NudgePointer(0, step);
+        break;
+    default:
+        return;
+    }
+    keyCode = 0;
+}
+
+// The next tick reads around the pointer's new place.
+void frmRGB::NudgePointer(int dx, int dy) {
+    if (platform_.pointer)
+        platform_.pointer->MoveCursorBy(dx, dy);
+}
+
+// Ends capture mode, taking the colour under the pointer if asked and if it can be read.
+void frmRGB::EndPick(PickEnd how) {
     CaptureArmed = false;
     form_.ReleaseCapture();
-    const PackedColour colour = spy_color();
-    if (colour != InvalidColour) {
-        PickedColor = colour;
-        ShowPickedColor();
+    if (how == PickEnd::Take) {
+        const PackedColour colour = spy_color();
+        if (colour != InvalidColour) {
+            PickedColor = colour;
+            ShowPickedColor();
+        }
     }
     Timer1->SetEnabled(false);
+    if (magnifier_)
+        magnifier_->hide();
     form_.SetMousePointer(Form::MousePointer::Default);
     chkCapture->SetValue(0);
 }

@@ -4,6 +4,7 @@
 #include "platform/clipboard_keeper.h"
 #include "window/buttons.h"
 #include "window/design_builder.h"
+#include "window/magnifier.h"
 #include "window/picture_box.h"
 #include "window/scroll_bar.h"
 #include "window/static_controls.h"

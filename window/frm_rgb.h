@@ -2,17 +2,20 @@
 
 #include "colour/packed_colour.h"
 #include "platform/platform.h"
+#include "platform/screen_reader.h"
 #include "window/form.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace lumivik {
 
 class CheckBox;
 class Label;
+class Magnifier;
 class OptionButton;
 class PictureBox;
 class PushButton;
@@ -89,6 +92,11 @@ private:
     void chkCapture_Click();
     void Timer1_Timer();
     void Form_MouseDown();
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
+    void NudgePointer(int dx, int dy);
+    enum class PickEnd { Take, Cancel };
+    void EndPick(PickEnd how);
+    ScreenArea ReadAroundPointer(int radius);
     void ShowPickedColor();
     PackedColour SysColorConstant(PackedColour color);
 
@@ -109,6 +117,9 @@ private:
 
     Platform platform_;
     Form form_;
+    // Shown while a pick is armed, where the platform reads the screen directly; a window of its
+    // own, owned here and gone before the form's.
+    std::unique_ptr<Magnifier> magnifier_;
 
     // Shared window state.
     bool CaptureArmed = false;

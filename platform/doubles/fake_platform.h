@@ -5,6 +5,7 @@
 #include "platform/clipboard_keeper.h"
 #include "platform/doubles/fake_settings_store.h"
 #include "platform/platform.h"
+#include "platform/pointer_mover.h"
 #include "platform/random_source.h"
 #include "platform/screen_reader.h"
 #include "platform/system_colours.h"
@@ -121,6 +122,22 @@ public:
         return at == pixels.end() ? background : at->second;
     }
 
+    // One request for the whole area, logged as its rectangle.
+    ScreenArea GetPixels(ScreenHandle handle, int x, int y, int width, int height) override {
+        areaReads.push_back({x, y, width, height});
+        ScreenArea area{{x, y}, width, height, {}};
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                const auto at = pixels.find({x + column, y + row});
+                const bool onScreen = x + column >= 0 && y + row >= 0;
+                area.pixels.push_back(!open.contains(handle) || !onScreen ? InvalidColour
+                                      : at == pixels.end()                ? background
+                                                                          : at->second);
+            }
+        }
+        return area;
+    }
+
     // Moves the pointer onto a pixel of the given colour.
     void PointAt(int x, int y, PackedColour colour) {
         pointer = {x, y};
@@ -138,10 +155,29 @@ public:
     int releaseDCs = 0;
     int strayReleases = 0;
     std::vector<std::pair<int, int>> pixelReads;
+    struct Rectangle {
+        int x, y, width, height;
+        bool operator==(const Rectangle&) const = default;
+    };
+    std::vector<Rectangle> areaReads;
     std::set<ScreenHandle> open;
 
 private:
     ScreenHandle lastHandle = NoScreenHandle;
+};
+
+// Moves the scripted screen's pointer, and logs each move.
+class FakePointerMover : public PointerMover {
+public:
+    void MoveCursorBy(int dx, int dy) override {
+        moves.push_back({dx, dy});
+        if (screen) {
+            screen->pointer.x += dx;
+            screen->pointer.y += dy;
+        }
+    }
+    FakeScreenReader* screen = nullptr;
+    std::vector<std::pair<int, int>> moves;
 };
 
 class FakePlatform {
@@ -153,6 +189,9 @@ public:
         services.random = &random;
         services.settings = &settings;
         services.clipboardKeeper = &clipboardKeeper;
+        pointer.screen = &screen;
+        services.pointer = &pointer;
+        services.magnifier = magnifier;
         return services;
     }
 
@@ -161,6 +200,9 @@ public:
     FakeBeeper beeper;
     FakeSystemColours systemColours;
     FakeScreenReader screen;
+    FakePointerMover pointer;
+    // The window shows its magnifier as it does on X11.
+    bool magnifier = true;
     FakeRandomSource random;
     FakeSettingsStore settings;
 };
