@@ -96,7 +96,9 @@ public:
 private:
     void Register(std::unique_ptr<Control> control);
     bool OwnsWidget(const QObject* object) const;
-    bool MoveFocus(Control* target);
+    enum class Origin { User, Code };
+    void Raise(Origin origin, const QString& what, const std::function<void()>& handler);
+    bool MoveFocus(Control* target, Origin origin);
     bool PreviewKey(QObject* watched, const QKeyEvent& event);
     bool HandleTabKey(QKeyEvent* event);
     bool HandleArrowKey(Control& control, const QKeyEvent& event);
