@@ -4,6 +4,7 @@ namespace lumivik {
 
 class Beeper;
 class Clipboard;
+class DesktopColourPicker;
 class RandomSource;
 class ScreenReader;
 class SettingsStore;
@@ -17,6 +18,8 @@ struct Platform {
     RandomSource* random = nullptr;
     ScreenReader* screen = nullptr;
     SettingsStore* settings = nullptr;
+    // Set where the program cannot read screen pixels itself: the desktop's picker picks.
+    DesktopColourPicker* desktopPicker = nullptr;
 };
 
 } // namespace lumivik

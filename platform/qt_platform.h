@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/desktop_session.h"
 #include "platform/platform.h"
+#include "platform/portal_colour_picker.h"
 #include "platform/qt_beeper.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_random_source.h"
@@ -9,7 +11,9 @@
 #include "platform/x11_screen_reader.h"
 #include "settings/qsettings_store.h"
 
+#include <QDBusConnection>
 #include <QGuiApplication>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -24,6 +28,7 @@ public:
         services.screen = screen_.get();
         services.random = &random_;
         services.settings = &settings_;
+        services.desktopPicker = desktopPicker_.get();
         return services;
     }
 
@@ -37,11 +42,22 @@ public:
         return std::make_unique<QtScreenReader>();
     }
 
+    // Where the screen is hidden from the program, the desktop portal picks. Needs the
+    // application object.
+    static std::unique_ptr<DesktopColourPicker> ChooseDesktopPicker() {
+        if (!ScreenHiddenFromProgram(QGuiApplication::platformName(),
+                                     qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                     qEnvironmentVariable("XDG_SESSION_TYPE")))
+            return nullptr;
+        return std::make_unique<PortalColourPicker>(QDBusConnection::sessionBus());
+    }
+
 private:
     QtClipboard clipboard_;
     QtBeeper beeper_;
     QtSystemColours systemColours_;
     std::unique_ptr<ScreenReader> screen_ = ChooseScreenReader();
+    std::unique_ptr<DesktopColourPicker> desktopPicker_ = ChooseDesktopPicker();
     QtRandomSource random_;
     // The user's INI file: $XDG_CONFIG_HOME/Lumivik/<application>.ini.
     QSettingsStore settings_;

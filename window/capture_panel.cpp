@@ -1,5 +1,6 @@
 #include "colour/errors.h"
 #include "colour/system_colour.h"
+#include "platform/desktop_colour_picker.h"
 #include "platform/screen_reader.h"
 #include "platform/system_colours.h"
 #include "window/buttons.h"
@@ -7,6 +8,9 @@
 #include "window/static_controls.h"
 #include "window/text_field.h"
 #include "window/timer.h"
+
+#include <QWidget>
+#include <QtGlobal>
 
 #include <cstdint>
 
@@ -38,12 +42,42 @@ void frmRGB::chkCapture_Click() {
     if (chkCapture->Value() != 1)
         return;
     Label6->SetCaption(QString::fromUtf8("FÅNGA FÄRG"));
+    if (platform_.desktopPicker) {
+        AskDesktopPicker();
+        return;
+    }
     Timer1->SetInterval(CaptureTickMilliseconds);
     Timer1->SetEnabled(true);
     CaptureArmed = true;
     form_.SetMousePointer(Form::MousePointer::Crosshair);
     form_.ReleaseCapture();
     form_.SetCapture();
+}
+
+// Where the screen is hidden from the program, the desktop's own picker takes the place of the
+// captured press. It owns the pointer while it is open, so there is no live swatch, no crosshair
+// and no capture; checking the box again while it is open asks nothing more.
+void frmRGB::AskDesktopPicker() {
+    CaptureArmed = true;
+    if (desktopPickOpen_)
+        return;
+    desktopPickOpen_ = true;
+    platform_.desktopPicker->Pick(form_.Window()->windowHandle(), [this](const DesktopPick& pick) {
+        form_.Dispatch(QStringLiteral("desktop pick"), [this, &pick] { DesktopPicker_Answer(pick); });
+    });
+}
+
+// The desktop's answer completes the pick as a captured press does, its colour in the place of
+// the pixel read at the press.
+void frmRGB::DesktopPicker_Answer(const DesktopPick& pick) {
+    desktopPickOpen_ = false;
+    if (!CaptureArmed)
+        return;
+    CaptureArmed = false;
+    form_.ReleaseCapture();
+    if (!pick.colour)
+        qWarning("lumivik: no colour picked: %s", qUtf8Printable(pick.failure));
+    CompletePick(pick.colour.value_or(InvalidColour));
 }
 
 // One pixel read per tick and nothing else.
@@ -68,13 +102,16 @@ PackedColour frmRGB::spy_color() {
 }
 
 // The captured press: takes the colour under the pointer at this moment and ends capture mode,
-// whether or not the pixel could be read.
+// whether or not the pixel could be read. While the desktop's picker is open, the pick is its.
 void frmRGB::Form_MouseDown() {
-    if (!CaptureArmed)
+    if (!CaptureArmed || desktopPickOpen_)
         return;
     CaptureArmed = false;
     form_.ReleaseCapture();
-    const PackedColour colour = spy_color();
+    CompletePick(spy_color());
+}
+
+void frmRGB::CompletePick(PackedColour colour) {
     if (colour != InvalidColour) {
         PickedColor = colour;
         ShowPickedColor();

@@ -1,6 +1,7 @@
 #include "window/frm_rgb.h"
 
 #include "colour/colour_codes.h"
+#include "platform/desktop_colour_picker.h"
 #include "window/buttons.h"
 #include "window/design_builder.h"
 #include "window/picture_box.h"
@@ -31,7 +32,11 @@ frmRGB::frmRGB(Platform platform) : platform_(platform), form_(*platform.systemC
     form_.onUnload = [this] { Form_Unload(); };
 }
 
-frmRGB::~frmRGB() = default;
+// An answer from the desktop's picker must not reach a window that is gone.
+frmRGB::~frmRGB() {
+    if (desktopPickOpen_)
+        platform_.desktopPicker->Abandon();
+}
 
 void frmRGB::FindControls() {
     auto find = [this]<typename T>(T*& control, const char* name) {

@@ -12,6 +12,7 @@
 namespace lumivik {
 
 class CheckBox;
+struct DesktopPick;
 class Label;
 class OptionButton;
 class PictureBox;
@@ -88,7 +89,10 @@ private:
     void WireCapturePanel();
     void chkCapture_Click();
     void Timer1_Timer();
+    void AskDesktopPicker();
+    void DesktopPicker_Answer(const DesktopPick& pick);
     void Form_MouseDown();
+    void CompletePick(PackedColour colour);
     void ShowPickedColor();
     PackedColour SysColorConstant(PackedColour color);
 
@@ -116,6 +120,8 @@ private:
     PackedColour PickedColor = 0;
     std::int16_t LastLightness = 0;
     ColorRecord colorRecord;
+    // The desktop's picker is open and its answer awaited.
+    bool desktopPickOpen_ = false;
 
     ScrollBar* sldRed = nullptr;
     ScrollBar* sldGreen = nullptr;
