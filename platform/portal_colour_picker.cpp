@@ -145,9 +145,8 @@ void PortalColourPicker::CallPickColor(std::uint64_t id) {
     sender.remove(0, sender.startsWith(u':') ? 1 : 0).replace(u'.', u'_');
     Follow(QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
                .arg(sender, request_->token));
-    QDBusMessage call = QDBusMessage::createMethodCall(PortalService, PortalPath,
-                                                       ScreenshotInterface,
-                                                       QStringLiteral("PickColor"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        PortalService, PortalPath, ScreenshotInterface, QStringLiteral("PickColor"));
     call << request_->parentWindow
          << QVariantMap{{QStringLiteral("handle_token"), request_->token}};
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);

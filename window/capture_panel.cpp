@@ -63,7 +63,8 @@ void frmRGB::AskDesktopPicker() {
         return;
     desktopPickOpen_ = true;
     platform_.desktopPicker->Pick(form_.Window()->windowHandle(), [this](const DesktopPick& pick) {
-        form_.Dispatch(QStringLiteral("desktop pick"), [this, &pick] { DesktopPicker_Answer(pick); });
+        form_.Dispatch(QStringLiteral("desktop pick"),
+                       [this, &pick] { DesktopPicker_Answer(pick); });
     });
 }
 

@@ -88,28 +88,29 @@ private slots:
         QTest::addColumn<QString>("failure");
         const auto none = std::optional<PackedColour>();
         const auto colour = [](PackedColour c) { return std::optional<PackedColour>(c); };
-        QTest::newRow("0.2 0.4 0.6 is 51 102 153") << QStringList{u"colour:0.2,0.4,0.6"_qs} << 2
-                                                   << colour(0x996633) << QString();
+        QTest::newRow("0.2 0.4 0.6 is 51 102 153")
+            << QStringList{u"colour:0.2,0.4,0.6"_qs} << 2 << colour(0x996633) << QString();
         QTest::newRow("0.0 is 0") << QStringList{u"colour:0.0,0.0,0.0"_qs} << 2 << colour(0)
                                   << QString();
-        QTest::newRow("0.5 rounds up to 128") << QStringList{u"colour:0.5,0.5,0.5"_qs} << 2
-                                              << colour(0x808080) << QString();
-        QTest::newRow("0.99999 is 255, not 254") << QStringList{u"colour:0.99999,0.99999,1"_qs}
-                                                 << 2 << colour(0xFFFFFF) << QString();
+        QTest::newRow("0.5 rounds up to 128")
+            << QStringList{u"colour:0.5,0.5,0.5"_qs} << 2 << colour(0x808080) << QString();
+        QTest::newRow("0.99999 is 255, not 254")
+            << QStringList{u"colour:0.99999,0.99999,1"_qs} << 2 << colour(0xFFFFFF) << QString();
         QTest::newRow("1.0 is 255, red in the low byte")
             << QStringList{u"colour:1.0,0.0,0.0"_qs} << 3 << colour(0x0000FF) << QString();
         QTest::newRow("channels outside 0 to 1 are clamped")
             << QStringList{u"colour:-0.5,1.5,0.0"_qs} << 2 << colour(0x00FF00) << QString();
-        QTest::newRow("Response before the reply") << QStringList{u"early:0.2,0.4,0.6"_qs} << 2
-                                                   << colour(0x996633) << QString();
+        QTest::newRow("Response before the reply")
+            << QStringList{u"early:0.2,0.4,0.6"_qs} << 2 << colour(0x996633) << QString();
         QTest::newRow("reply names another request path")
             << QStringList{u"elsewhere:0.2,0.4,0.6"_qs} << 2 << colour(0x996633) << QString();
         QTest::newRow("cancelled by the user")
             << QStringList{u"cancel"_qs} << 2 << none << u"the pick was cancelled"_qs;
         QTest::newRow("ended otherwise")
             << QStringList{u"other"_qs} << 2 << none << u"the desktop ended the pick"_qs;
-        QTest::newRow("answer without a colour") << QStringList{u"no-colour"_qs} << 2 << none
-                                                 << u"the desktop portal answered without a colour"_qs;
+        QTest::newRow("answer without a colour")
+            << QStringList{u"no-colour"_qs} << 2 << none
+            << u"the desktop portal answered without a colour"_qs;
         QTest::newRow("error reply")
             << QStringList{u"error"_qs} << 2 << none
             << u"the desktop portal answered with an error: the picker could not be shown"_qs;
@@ -209,7 +210,8 @@ private slots:
         QTest::addColumn<QString>("waylandDisplay");
         QTest::addColumn<QString>("sessionType");
         QTest::addColumn<bool>("hidden");
-        QTest::newRow("native Wayland") << u"wayland"_qs << u"wayland-0"_qs << u"wayland"_qs << true;
+        QTest::newRow("native Wayland")
+            << u"wayland"_qs << u"wayland-0"_qs << u"wayland"_qs << true;
         QTest::newRow("Wayland with EGL") << u"wayland-egl"_qs << QString() << QString() << true;
         QTest::newRow("X11 session") << u"xcb"_qs << QString() << u"x11"_qs << false;
         QTest::newRow("X11 with nothing said") << u"xcb"_qs << QString() << QString() << false;
