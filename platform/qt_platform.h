@@ -53,7 +53,9 @@ public:
     }
 
 private:
-    QtClipboard clipboard_;
+    QtClipboard clipboard_{QGuiApplication::platformName().startsWith(u"wayland")
+                               ? QtClipboard::Writes::WithKeyboardFocus
+                               : QtClipboard::Writes::Anytime};
     QtBeeper beeper_;
     QtSystemColours systemColours_;
     std::unique_ptr<ScreenReader> screen_ = ChooseScreenReader();
