@@ -29,8 +29,8 @@ QtClipboard::QtClipboard(Writes writes, std::chrono::milliseconds patience) : wr
     giveUp_.setInterval(patience);
     QObject::connect(&giveUp_, &QTimer::timeout, &context_, [this] {
         held_.reset();
-        qWarning("lumivik: the clipboard was not set: the desktop gives it only to the window "
-                 "with the keyboard, and Lumivik did not get it back");
+        qWarning("lumivik: the clipboard may not hold the new code: it was written while Lumivik "
+                 "had no keyboard, which some desktops refuse, and the keyboard did not return");
     });
     if (writes_ == Writes::WithKeyboardFocus)
         QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &context_,
@@ -38,13 +38,14 @@ QtClipboard::QtClipboard(Writes writes, std::chrono::milliseconds patience) : wr
 }
 
 bool QtClipboard::SetText(const QString& text) {
+    held_.reset();
+    giveUp_.stop();
+    // Some desktops take it anyway (or there is no keyboard on the seat at all); the others get
+    // it again when the keyboard is back, soon enough not to overwrite a later copy elsewhere.
     if (writes_ == Writes::WithKeyboardFocus && !QGuiApplication::focusWindow()) {
         held_ = text;
         giveUp_.start();
-        return true;
     }
-    held_.reset();
-    giveUp_.stop();
     return Write(text);
 }
 

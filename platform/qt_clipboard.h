@@ -13,12 +13,13 @@ namespace lumivik {
 
 class QtClipboard : public Clipboard {
 public:
-    // On Wayland the desktop takes the clipboard only from the program whose window has the
+    // On Wayland a desktop may take the clipboard only from the program whose window has the
     // keyboard: a text written while another has it (the desktop's own colour picker, say) is
-    // held until a window of the program has it back, and reported if that does not happen.
+    // written again when a window of the program has it back, and reported if that does not
+    // happen within the patience.
     enum class Writes { Anytime, WithKeyboardFocus };
     explicit QtClipboard(Writes writes = Writes::Anytime,
-                         std::chrono::milliseconds patience = std::chrono::seconds(10));
+                         std::chrono::milliseconds patience = std::chrono::seconds(3));
 
     bool SetText(const QString& text) override;
 

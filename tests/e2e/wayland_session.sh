@@ -26,7 +26,7 @@ trap 'exit 143' TERM INT
 fail() {
     echo "FAIL: $*" >&2
     for file in "$log" "$work/sway.log"; do
-        [[ -s $file ]] && { echo "--- $(basename "$file")" >&2; tail -n 40 "$file" >&2; }
+        [[ -s $file ]] && { echo "--- $(basename "$file")" >&2; cat "$file" >&2; }
     done
     exit 1
 }

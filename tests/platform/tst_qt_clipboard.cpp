@@ -1,5 +1,5 @@
-// Where the desktop takes the clipboard only from the window with the keyboard, a text written
-// while the program has none waits for it, and is reported when the keyboard does not return.
+// Where a desktop takes the clipboard only from the window with the keyboard, a text written
+// while the program has none is written again when it returns, and reported when it does not.
 #include "platform/qt_clipboard.h"
 
 #include <QClipboard>
@@ -38,28 +38,38 @@ private slots:
         QCOMPARE(Content(), u"#336699"_qs);
     }
 
-    void heldUntilAWindowHasTheKeyboard() {
+    // The desktop here refuses the write without the keyboard (the test stands in for it by
+    // keeping the old text); the latest text is written again when the keyboard is back.
+    void writtenAgainWhenAWindowHasTheKeyboard() {
         QtClipboard clipboard(QtClipboard::Writes::WithKeyboardFocus);
         QVERIFY(clipboard.SetText(u"#C80000"_qs));
         QVERIFY(clipboard.SetText(u"#336699"_qs));
-        QCOMPARE(Content(), u"before"_qs);
+        QCOMPARE(Content(), u"#336699"_qs);
+        QGuiApplication::clipboard()->setText(u"refused"_qs);
         GiveTheKeyboardBack();
         QTRY_COMPARE(Content(), u"#336699"_qs);
-        // With the keyboard, a write goes through at once.
+        // With the keyboard, a write is made once.
         QVERIFY(clipboard.SetText(u"#000000"_qs));
-        QCOMPARE(Content(), u"#000000"_qs);
+        QGuiApplication::clipboard()->setText(u"copied elsewhere"_qs);
+        window_->hide();
+        GiveTheKeyboardBack();
+        QTest::qWait(50);
+        QCOMPARE(Content(), u"copied elsewhere"_qs);
     }
 
     void reportedWhenTheKeyboardDoesNotReturn() {
         QtClipboard clipboard(QtClipboard::Writes::WithKeyboardFocus, 50ms);
         QTest::ignoreMessage(QtWarningMsg,
-                             "lumivik: the clipboard was not set: the desktop gives it only to the "
-                             "window with the keyboard, and Lumivik did not get it back");
+                             "lumivik: the clipboard may not hold the new code: it was written "
+                             "while Lumivik had no keyboard, which some desktops refuse, and the "
+                             "keyboard did not return");
         QVERIFY(clipboard.SetText(u"#336699"_qs));
+        QGuiApplication::clipboard()->setText(u"refused"_qs);
         QTest::qWait(200);
         GiveTheKeyboardBack();
         QTest::qWait(50);
-        QCOMPARE(Content(), u"before"_qs);
+        // Too late: a later copy made elsewhere is not overwritten.
+        QCOMPARE(Content(), u"refused"_qs);
     }
 };
 
