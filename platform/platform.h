@@ -5,6 +5,7 @@ namespace lumivik {
 class Beeper;
 class Clipboard;
 class DesktopColourPicker;
+class ClipboardKeeper;
 class RandomSource;
 class ScreenReader;
 class SettingsStore;
@@ -20,6 +21,7 @@ struct Platform {
     SettingsStore* settings = nullptr;
     // Set where the program cannot read screen pixels itself: the desktop's picker picks.
     DesktopColourPicker* desktopPicker = nullptr;
+    ClipboardKeeper* clipboardKeeper = nullptr;
 };
 
 } // namespace lumivik

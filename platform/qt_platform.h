@@ -5,9 +5,11 @@
 #include "platform/portal_colour_picker.h"
 #include "platform/qt_beeper.h"
 #include "platform/qt_clipboard.h"
+#include "platform/qt_clipboard_keeper.h"
 #include "platform/qt_random_source.h"
 #include "platform/qt_screen_reader.h"
 #include "platform/qt_system_colours.h"
+#include "platform/x11_clipboard_keeper.h"
 #include "platform/x11_screen_reader.h"
 #include "settings/qsettings_store.h"
 
@@ -29,6 +31,7 @@ public:
         services.random = &random_;
         services.settings = &settings_;
         services.desktopPicker = desktopPicker_.get();
+        services.clipboardKeeper = clipboardKeeper_.get();
         return services;
     }
 
@@ -52,6 +55,14 @@ public:
         return std::make_unique<PortalColourPicker>(QDBusConnection::sessionBus());
     }
 
+    static std::unique_ptr<ClipboardKeeper> ChooseClipboardKeeper() {
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            if (auto keeper = X11ClipboardKeeper::Open())
+                return keeper;
+        }
+        return std::make_unique<QtClipboardKeeper>();
+    }
+
 private:
     QtClipboard clipboard_{QGuiApplication::platformName().startsWith(u"wayland")
                                ? QtClipboard::Writes::WithKeyboardFocus
@@ -63,6 +74,7 @@ private:
     QtRandomSource random_;
     // The user's INI file: $XDG_CONFIG_HOME/Lumivik/<application>.ini.
     QSettingsStore settings_;
+    std::unique_ptr<ClipboardKeeper> clipboardKeeper_ = ChooseClipboardKeeper();
 };
 
 } // namespace lumivik

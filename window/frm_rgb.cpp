@@ -2,6 +2,7 @@
 
 #include "colour/colour_codes.h"
 #include "platform/desktop_colour_picker.h"
+#include "platform/clipboard_keeper.h"
 #include "window/buttons.h"
 #include "window/design_builder.h"
 #include "window/picture_box.h"
@@ -10,6 +11,7 @@
 #include "window/text_field.h"
 #include "window/window_icon.h"
 
+#include <QScopeGuard>
 #include <QWidget>
 
 namespace lumivik {
@@ -96,7 +98,12 @@ void frmRGB::Form_Load() {
     LoadSettings();
 }
 
+// The copied code is kept after the settings are saved, and kept even when they could not be.
 void frmRGB::Form_Unload() {
+    const auto keepClipboard = qScopeGuard([this] {
+        if (platform_.clipboardKeeper)
+            platform_.clipboardKeeper->KeepAfterExit();
+    });
     SaveSettings();
 }
 

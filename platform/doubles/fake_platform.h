@@ -2,6 +2,7 @@
 
 #include "platform/beeper.h"
 #include "platform/clipboard.h"
+#include "platform/clipboard_keeper.h"
 #include "platform/desktop_colour_picker.h"
 #include "platform/doubles/fake_settings_store.h"
 #include "platform/platform.h"
@@ -14,6 +15,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -35,6 +37,18 @@ public:
 
     QStringList texts;
     bool refuse = false;
+};
+
+// Counts the requests to keep the clipboard; a test can look at the world as each one comes.
+class FakeClipboardKeeper : public ClipboardKeeper {
+public:
+    void KeepAfterExit() noexcept override {
+        ++keeps;
+        if (onKeep)
+            onKeep();
+    }
+    int keeps = 0;
+    std::function<void()> onKeep;
 };
 
 class FakeBeeper : public Beeper {
@@ -169,6 +183,7 @@ public:
         services.settings = &settings;
         if (screenHidden)
             services.desktopPicker = &desktopPicker;
+        services.clipboardKeeper = &clipboardKeeper;
         return services;
     }
 
@@ -176,6 +191,7 @@ public:
     bool screenHidden = false;
 
     FakeClipboard clipboard;
+    FakeClipboardKeeper clipboardKeeper;
     FakeBeeper beeper;
     FakeSystemColours systemColours;
     FakeScreenReader screen;
