@@ -1,8 +1,8 @@
 #include "window/frm_rgb.h"
 
 #include "colour/colour_codes.h"
-#include "platform/desktop_colour_picker.h"
 #include "platform/clipboard_keeper.h"
+#include "platform/desktop_colour_picker.h"
 #include "window/buttons.h"
 #include "window/design_builder.h"
 #include "window/picture_box.h"
