@@ -78,7 +78,14 @@ struct PortalColourPicker::Request {
     Answer answer;
 };
 
-PortalColourPicker::PortalColourPicker(QDBusConnection bus) : bus_(std::move(bus)) {}
+PortalColourPicker::PortalColourPicker(QDBusConnection bus)
+    : bus_(std::move(bus)),
+      portalWatcher_(PortalService, bus_, QDBusServiceWatcher::WatchForUnregistration) {
+    connect(&portalWatcher_, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+        if (request_)
+            Fail(QStringLiteral("the desktop portal ended while its picker was open"));
+    });
+}
 
 PortalColourPicker::~PortalColourPicker() {
     Abandon();

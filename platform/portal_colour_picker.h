@@ -3,6 +3,7 @@
 #include "platform/desktop_colour_picker.h"
 
 #include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QObject>
 #include <QString>
 
@@ -50,6 +51,8 @@ private:
     bool IsCurrent(std::uint64_t id) const;
 
     QDBusConnection bus_;
+    // A portal that goes away while its picker is open would otherwise leave the pick waiting.
+    QDBusServiceWatcher portalWatcher_;
     std::unique_ptr<Request> request_;
     std::uint64_t lastId_ = 0;
 };

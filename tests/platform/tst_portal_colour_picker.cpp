@@ -175,6 +175,22 @@ private slots:
         QCOMPARE(LoggedCalls(), (QStringList{u" lumivik1"_qs, u" lumivik2"_qs}));
     }
 
+    void portalEndingWhilePickerIsOpen() {
+        auto portal = std::make_unique<StandInPortal>(QStringList{u"silent"_qs}, 2, LogPath());
+        QVERIFY(portal->WaitReady());
+        PortalColourPicker picker(QDBusConnection::sessionBus());
+        Outcome outcome;
+        picker.Pick(nullptr, [&](const DesktopPick& pick) {
+            ++outcome.answers;
+            outcome.last = pick;
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(LoggedCalls().size(), 1, Patience);
+        portal.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.answers, 1, Patience);
+        QCOMPARE(outcome.last.colour, std::nullopt);
+        QCOMPARE(outcome.last.failure, u"the desktop portal ended while its picker was open"_qs);
+    }
+
     void abandonedPickNeverAnswers() {
         StandInPortal portal({u"early:1,1,1"_qs}, 2, LogPath());
         QVERIFY(portal.WaitReady());
