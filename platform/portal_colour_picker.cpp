@@ -59,9 +59,12 @@ std::optional<PackedColour> ColourOf(const QVariantMap& results) {
 
 } // namespace
 
-QString PortalParentWindow(QStringView platformName, std::uintptr_t windowId) {
+QString PortalParentWindow(QStringView platformName, std::uintptr_t windowId,
+                           const QString& waylandHandle) {
     if (platformName == u"xcb" && windowId != 0)
         return QStringLiteral("x11:%1").arg(windowId, 0, 16);
+    if (platformName.startsWith(u"wayland") && !waylandHandle.isEmpty())
+        return QStringLiteral("wayland:") + waylandHandle;
     return QString();
 }
 
@@ -95,8 +98,10 @@ void PortalColourPicker::Pick(const QWindow* parent, Answer answer) {
     Abandon();
     request_ = std::make_unique<Request>();
     request_->id = ++lastId_;
-    request_->parentWindow =
-        PortalParentWindow(QGuiApplication::platformName(), parent ? parent->winId() : 0);
+    const QString platform = QGuiApplication::platformName();
+    request_->parentWindow = PortalParentWindow(
+        platform, parent ? parent->winId() : 0,
+        platform.startsWith(u"wayland") ? windowExport_.HandleFor(parent) : QString());
     request_->token = QStringLiteral("lumivik%1").arg(request_->id);
     request_->answer = std::move(answer);
     if (!bus_.isConnected()) {

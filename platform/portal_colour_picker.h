@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop_colour_picker.h"
+#include "platform/wayland_window_export.h"
 
 #include <QDBusConnection>
 #include <QDBusServiceWatcher>
@@ -16,8 +17,10 @@ class QDBusPendingCallWatcher;
 namespace lumivik {
 
 // The parent window as the desktop portal names it: "x11:" and the window id in hexadecimal on
-// X11, empty where the program has no name for its window that the desktop would know.
-QString PortalParentWindow(QStringView platformName, std::uintptr_t windowId);
+// X11, "wayland:" and the window's exported handle on Wayland, empty where the program has no
+// name for its window that the desktop would know.
+QString PortalParentWindow(QStringView platformName, std::uintptr_t windowId,
+                           const QString& waylandHandle);
 
 // A portal channel, a double in [0, 1], as a byte: rounded, so that 0.99999 is 255.
 int PortalChannelByte(double channel);
@@ -53,6 +56,7 @@ private:
     QDBusConnection bus_;
     // A portal that goes away while its picker is open would otherwise leave the pick waiting.
     QDBusServiceWatcher portalWatcher_;
+    WaylandWindowExport windowExport_;
     std::unique_ptr<Request> request_;
     std::uint64_t lastId_ = 0;
 };

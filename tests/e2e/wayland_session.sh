@@ -144,7 +144,9 @@ wait_until "the box stayed checked after the cancelled pick" box_unchecked
 swatch_shows 336699 || fail "the cancelled pick changed the colour"
 clipboard_holds "#336699" || fail "the cancelled pick changed the clipboard"
 [[ $(wc -l <"$work/portal.log") == 2 ]] || fail "the portal was asked $(wc -l <"$work/portal.log") times"
-grep -qx ' lumivik[0-9]*' "$work/portal.log" || fail "the portal was asked: $(cat "$work/portal.log")"
+# Over the window, named by the handle that sway gave for its export (xdg-foreign).
+! grep -Evxq 'wayland:[^ ]+ lumivik[0-9]+' "$work/portal.log" ||
+    fail "the portal was asked: $(cat "$work/portal.log")"
 
 # On past cmdRandom and HexColor to "Avsluta".
 keys Tab Tab Tab space

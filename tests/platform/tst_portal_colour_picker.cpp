@@ -205,20 +205,25 @@ private slots:
     void parentWindow_data() {
         QTest::addColumn<QString>("platform");
         QTest::addColumn<quintptr>("windowId");
+        QTest::addColumn<QString>("waylandHandle");
         QTest::addColumn<QString>("parent");
         QTest::newRow("X11: x11 and the id in hexadecimal")
-            << u"xcb"_qs << quintptr(0x2a0000b) << u"x11:2a0000b"_qs;
-        QTest::newRow("X11 window not created yet") << u"xcb"_qs << quintptr(0) << QString();
+            << u"xcb"_qs << quintptr(0x2a0000b) << QString() << u"x11:2a0000b"_qs;
+        QTest::newRow("X11 window not created yet")
+            << u"xcb"_qs << quintptr(0) << QString() << QString();
+        QTest::newRow("Wayland: wayland and the exported handle")
+            << u"wayland"_qs << quintptr(7) << u"0f3a-77"_qs << u"wayland:0f3a-77"_qs;
         QTest::newRow("Wayland without an exported handle")
-            << u"wayland"_qs << quintptr(7) << QString();
-        QTest::newRow("offscreen") << u"offscreen"_qs << quintptr(7) << QString();
+            << u"wayland"_qs << quintptr(7) << QString() << QString();
+        QTest::newRow("offscreen") << u"offscreen"_qs << quintptr(7) << u"0f3a-77"_qs << QString();
     }
 
     void parentWindow() {
         QFETCH(QString, platform);
         QFETCH(quintptr, windowId);
+        QFETCH(QString, waylandHandle);
         QFETCH(QString, parent);
-        QCOMPARE(PortalParentWindow(platform, windowId), parent);
+        QCOMPARE(PortalParentWindow(platform, windowId, waylandHandle), parent);
     }
 
     void screenHidden_data() {
