@@ -1,5 +1,6 @@
 #include "platform/qt_platform.h"
 #include "window/frm_rgb.h"
+#include "window/qt_translation.h"
 
 #include <QApplication>
 #include <QtGlobal>
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
     QApplication::setCursorFlashTime(0);
     QApplication::setOrganizationName(QStringLiteral("Lumivik"));
     QApplication::setApplicationName(QStringLiteral("Lumivik"));
+    lumivik::InstallQtTranslation();
 
     lumivik::QtPlatform platform;
     lumivik::frmRGB window(platform.Services());

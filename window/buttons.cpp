@@ -37,6 +37,8 @@ CheckBox::CheckBox(Form& form, QString name, int tabIndex, QWidget* parent)
     : Control(form, std::move(name), tabIndex), box_(new QCheckBox(parent)) {
     box_->setObjectName(Name());
     box_->setFocusPolicy(Qt::TabFocus);
+    // A button fills its background in the button colour; a check box shows its back colour.
+    box_->setBackgroundRole(QPalette::Window);
     QObject::connect(box_, &QCheckBox::clicked, box_, [this] {
         form_.Dispatch(Name() + QStringLiteral(" click"), [this] {
             if (onClick)
@@ -77,6 +79,7 @@ OptionButton::OptionButton(Form& form, QString name, int tabIndex, QWidget* pare
       group_(std::move(group)) {
     radio_->setObjectName(Name());
     radio_->setFocusPolicy(Qt::TabFocus);
+    radio_->setBackgroundRole(QPalette::Window);
     // The group rule is kept here: Qt's exclusive groups cannot have none selected.
     radio_->setAutoExclusive(false);
     group_->members.push_back(this);

@@ -91,7 +91,9 @@ public:
 private:
     void Register(std::unique_ptr<Control> control);
     bool OwnsWidget(const QObject* object) const;
-    bool MoveFocus(Control* target);
+    enum class Origin { User, Code };
+    void Raise(Origin origin, const QString& what, const std::function<void()>& handler);
+    bool MoveFocus(Control* target, Origin origin);
     bool HandleTabKey(QKeyEvent* event);
     bool HandleArrowKey(Control& control, const QKeyEvent& event);
     bool HandleMousePress(QObject* watched, QMouseEvent* event);
