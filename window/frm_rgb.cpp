@@ -3,6 +3,7 @@
 #include "colour/colour_codes.h"
 #include "platform/clipboard_keeper.h"
 #include "platform/desktop_colour_picker.h"
+#include "window/accessible_names.h"
 #include "window/buttons.h"
 #include "window/design_builder.h"
 #include "window/picture_box.h"
@@ -24,6 +25,7 @@ frmRGB::frmRGB(Platform platform) : platform_(platform), form_(*platform.systemC
                                  ClientHeightTwips / TwipsPerPixel);
     form_.Present();
     BuildDesign(form_, DesignTable());
+    NameForAssistiveTools(form_);
     FindControls();
     WireCurrentColourPanel();
     WireMenuPanel();
