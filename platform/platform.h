@@ -4,6 +4,7 @@ namespace lumivik {
 
 class Beeper;
 class Clipboard;
+class DesktopColourPicker;
 class ClipboardKeeper;
 class PointerMover;
 class RandomSource;
@@ -19,6 +20,8 @@ struct Platform {
     RandomSource* random = nullptr;
     ScreenReader* screen = nullptr;
     SettingsStore* settings = nullptr;
+    // Set where the program cannot read screen pixels itself: the desktop's picker picks.
+    DesktopColourPicker* desktopPicker = nullptr;
     ClipboardKeeper* clipboardKeeper = nullptr;
     PointerMover* pointer = nullptr;
     // Whether a magnifier follows the pointer while a pick is armed: only where the screen is

@@ -1,5 +1,6 @@
 #include "colour/errors.h"
 #include "colour/system_colour.h"
+#include "platform/desktop_colour_picker.h"
 #include "platform/pointer_mover.h"
 #include "platform/screen_reader.h"
 #include "platform/system_colours.h"
@@ -9,6 +10,9 @@
 #include "window/static_controls.h"
 #include "window/text_field.h"
 #include "window/timer.h"
+
+#include <QWidget>
+#include <QtGlobal>
 
 #include <cstdint>
 
@@ -48,12 +52,43 @@ void frmRGB::chkCapture_Click() {
     if (chkCapture->Value() != 1)
         return;
     Label6->SetCaption(QString::fromUtf8("FÅNGA FÄRG"));
+    if (platform_.desktopPicker) {
+        AskDesktopPicker();
+        return;
+    }
     Timer1->SetInterval(CaptureTickMilliseconds);
     Timer1->SetEnabled(true);
     CaptureArmed = true;
     form_.SetMousePointer(Form::MousePointer::Crosshair);
     form_.ReleaseCapture();
     form_.SetCapture();
+}
+
+// Where the screen is hidden from the program, the desktop's own picker takes the place of the
+// captured press. It owns the pointer while it is open, so there is no live swatch, no crosshair
+// and no capture; checking the box again while it is open asks nothing more.
+void frmRGB::AskDesktopPicker() {
+    CaptureArmed = true;
+    if (desktopPickOpen_)
+        return;
+    desktopPickOpen_ = true;
+    platform_.desktopPicker->Pick(form_.Window()->windowHandle(), [this](const DesktopPick& pick) {
+        form_.Dispatch(QStringLiteral("desktop pick"),
+                       [this, &pick] { DesktopPicker_Answer(pick); });
+    });
+}
+
+// The desktop's answer completes the pick as a captured press does, its colour in the place of
+// the pixel read at the press.
+void frmRGB::DesktopPicker_Answer(const DesktopPick& pick) {
+    desktopPickOpen_ = false;
+    if (!CaptureArmed)
+        return;
+    CaptureArmed = false;
+    form_.ReleaseCapture();
+    if (!pick.colour)
+        qWarning("lumivik: no colour picked: %s", qUtf8Printable(pick.failure));
+    CompletePick(pick.colour.value_or(InvalidColour));
 }
 
 // One read per tick and nothing else: the pixel under the pointer, or, with the magnifier, the
@@ -105,9 +140,9 @@ ScreenArea frmRGB::ReadAroundPointer(int radius) {
 }
 
 // The captured press: takes the colour under the pointer at this moment and ends capture mode,
-// whether or not the pixel could be read.
+// whether or not the pixel could be read. While the desktop's picker is open, the pick is its.
 void frmRGB::Form_MouseDown() {
-    if (!CaptureArmed)
+    if (!CaptureArmed || desktopPickOpen_)
         return;
     EndPick(PickEnd::Take);
 }
@@ -115,8 +150,9 @@ void frmRGB::Form_MouseDown() {
 // While armed the keys aim the pick: Escape ends it as an unreadable pixel does, Enter picks as
 // a press does, and the arrows move the pointer by one screen pixel, by ten with Shift. Every
 // other key, and these with Ctrl or Alt, goes on to the control with the focus as ever.
+// The desktop's own picker, while open, has the keys to itself.
 void frmRGB::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
-    if (!CaptureArmed)
+    if (!CaptureArmed || desktopPickOpen_)
         return;
     const Qt::KeyboardModifiers held = shift & ~Qt::KeypadModifier;
     const bool plain = held == Qt::NoModifier;
@@ -163,12 +199,13 @@ void frmRGB::NudgePointer(int dx, int dy) {
 void frmRGB::EndPick(PickEnd how) {
     CaptureArmed = false;
     form_.ReleaseCapture();
-    if (how == PickEnd::Take) {
-        const PackedColour colour = spy_color();
-        if (colour != InvalidColour) {
-            PickedColor = colour;
-            ShowPickedColor();
-        }
+    CompletePick(how == PickEnd::Take ? spy_color() : InvalidColour);
+}
+
+void frmRGB::CompletePick(PackedColour colour) {
+    if (colour != InvalidColour) {
+        PickedColor = colour;
+        ShowPickedColor();
     }
     Timer1->SetEnabled(false);
     if (magnifier_)

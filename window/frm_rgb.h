@@ -14,6 +14,7 @@
 namespace lumivik {
 
 class CheckBox;
+struct DesktopPick;
 class Label;
 class Magnifier;
 class OptionButton;
@@ -91,12 +92,15 @@ private:
     void WireCapturePanel();
     void chkCapture_Click();
     void Timer1_Timer();
+    void AskDesktopPicker();
+    void DesktopPicker_Answer(const DesktopPick& pick);
     void Form_MouseDown();
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
     void NudgePointer(int dx, int dy);
     enum class PickEnd { Take, Cancel };
     void EndPick(PickEnd how);
     ScreenArea ReadAroundPointer(int radius);
+    void CompletePick(PackedColour colour);
     void ShowPickedColor();
     PackedColour SysColorConstant(PackedColour color);
 
@@ -127,6 +131,8 @@ private:
     PackedColour PickedColor = 0;
     std::int16_t LastLightness = 0;
     ColorRecord colorRecord;
+    // The desktop's picker is open and its answer awaited.
+    bool desktopPickOpen_ = false;
 
     ScrollBar* sldRed = nullptr;
     ScrollBar* sldGreen = nullptr;

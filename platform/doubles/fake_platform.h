@@ -3,6 +3,7 @@
 #include "platform/beeper.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
+#include "platform/desktop_colour_picker.h"
 #include "platform/doubles/fake_settings_store.h"
 #include "platform/platform.h"
 #include "platform/pointer_mover.h"
@@ -12,6 +13,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <array>
 #include <functional>
@@ -180,6 +182,33 @@ public:
     std::vector<std::pair<int, int>> moves;
 };
 
+// A desktop picker that answers when the test says so; it keeps every pick asked for.
+class FakeDesktopColourPicker : public DesktopColourPicker {
+public:
+    void Pick(const QWindow* parent, Answer answer) override {
+        parents.push_back(parent);
+        open = std::move(answer);
+    }
+    void Abandon() override {
+        ++abandoned;
+        open = nullptr;
+    }
+    // Answers the open pick, as the desktop does from the event loop.
+    void Respond(const DesktopPick& pick) {
+        Q_ASSERT(open);
+        const auto answer = std::move(open);
+        open = nullptr;
+        answer(pick);
+    }
+    bool IsOpen() const { return static_cast<bool>(open); }
+
+    std::vector<const QWindow*> parents;
+    int abandoned = 0;
+
+private:
+    DesktopColourPicker::Answer open;
+};
+
 class FakePlatform {
 public:
     Platform Services() {
@@ -188,12 +217,17 @@ public:
         services.screen = &screen;
         services.random = &random;
         services.settings = &settings;
+        if (screenHidden)
+            services.desktopPicker = &desktopPicker;
         services.clipboardKeeper = &clipboardKeeper;
         pointer.screen = &screen;
         services.pointer = &pointer;
         services.magnifier = magnifier;
         return services;
     }
+
+    // A session that hides the screen from the program: picks go to the desktop's picker.
+    bool screenHidden = false;
 
     FakeClipboard clipboard;
     FakeClipboardKeeper clipboardKeeper;
@@ -205,6 +239,7 @@ public:
     bool magnifier = true;
     FakeRandomSource random;
     FakeSettingsStore settings;
+    FakeDesktopColourPicker desktopPicker;
 };
 
 } // namespace lumivik
