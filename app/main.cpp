@@ -5,6 +5,7 @@
 #include "window/qt_translation.h"
 
 #include <QApplication>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,14 @@ void ReportStartFailure(QtMsgType type, const QMessageLogContext&, const QString
     std::_Exit(2);
 }
 
+// Inside a Wayland session the window is a Wayland client, unless the user asks for another
+// platform; X11 stays the fallback.
+void PreferWayland() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland && *wayland && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "wayland;xcb");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -43,6 +52,8 @@ int main(int argc, char* argv[]) {
     // offscreen platform, so that --help and --version still answer.
     if (!hasDisplay)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    else
+        PreferWayland();
     const QtMessageHandler standardHandler = qInstallMessageHandler(ReportStartFailure);
     QApplication app(argc, argv);
     qInstallMessageHandler(standardHandler);
