@@ -106,6 +106,8 @@ private:
     class SettingsControls;
     void LoadSettings();
     void SaveSettings();
+    // Passes on what the settings store met, one line each.
+    void ReportSettingsNotes();
 
     Platform platform_;
     Form form_;

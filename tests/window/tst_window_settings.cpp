@@ -206,16 +206,40 @@ private slots:
         QCOMPARE(State(f), expected);
         QCOMPARE(f.untrapped.size(), 1);
         QVERIFY2(f.untrapped.front().contains(u'"' + key + u'"'), qPrintable(f.untrapped.front()));
+        QCOMPARE(f.platform.settings.keptUnusable, QStringList{u"Lumivik"_s});
     }
 
-    // The save stops at the refused key, it is reported, and the window closes all the same.
+    // What the store met while loading and saving reaches the user, one line each, once.
+    void theStoresNotesAreReported() {
+        WindowFixture f;
+        f.platform.settings.notes = QStringList{u"the file could not be read"_s};
+        f.Reopen();
+        QCOMPARE(f.untrapped, QStringList{u"the file could not be read"_s});
+        f.platform.settings.notes = QStringList{u"the old file is kept"_s};
+        Close(f);
+        QCOMPARE(f.untrapped,
+                 QStringList({u"the file could not be read"_s, u"the old file is kept"_s}));
+    }
+
+    void theNotesOfARefusedSaveAreReportedToo() {
+        WindowFixture f;
+        f.Open();
+        f.platform.settings.refuse = true;
+        f.platform.settings.notes = QStringList{u"the old file is kept"_s};
+        Close(f);
+        QCOMPARE(f.untrapped.size(), 2);
+        QCOMPARE(f.untrapped.front(), u"the old file is kept"_s);
+    }
+
+    // Nothing of the refused save is stored, it is reported once, and the window closes all
+    // the same.
     void aRefusedSaveIsReportedAndTheWindowStillCloses() {
         WindowFixture f;
         f.Open();
-        f.platform.settings.refuseFrom = u"AutoCopy"_s;
+        f.platform.settings.refuse = true;
         Close(f);
-        QCOMPARE(f.platform.settings.Writes().size(), 16);
-        QVERIFY(!f.platform.settings.Stored(u"ColorSettings"_s, u"AutoCopy"_s));
+        QCOMPARE(f.platform.settings.saves, 1);
+        QCOMPARE(f.platform.settings.Writes(), QStringList());
         QCOMPARE(f.untrapped.size(), 1);
         QVERIFY2(f.untrapped.front().contains(u"refused"_s), qPrintable(f.untrapped.front()));
     }
