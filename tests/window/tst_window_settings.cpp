@@ -209,6 +209,21 @@ private slots:
         QCOMPARE(f.platform.settings.keptUnusable, QStringList{u"Lumivik"_s});
     }
 
+    // The session's request to save before it ends saves what closing would; the window stays.
+    void aSessionsSaveRequestSavesAndKeepsTheWindow() {
+        WindowFixture f;
+        f.Open();
+        f.window->SaveForSession();
+        QVERIFY(f.window->form().Window()->isVisible());
+        QCOMPARE(f.platform.settings.saves, 1);
+        QCOMPARE(f.platform.settings.Stored(u"ColorSettings"_s, u"AutoCopy"_s), u"1"_s);
+        QCOMPARE(f.platform.settings.Writes().size(), 22);
+        f.platform.settings.refuse = true;
+        f.window->SaveForSession();
+        QCOMPARE(f.untrapped.size(), 1);
+        QVERIFY(f.window->form().Window()->isVisible());
+    }
+
     // What the store met while loading and saving reaches the user, one line each, once.
     void theStoresNotesAreReported() {
         WindowFixture f;
