@@ -4,6 +4,7 @@ namespace lumivik {
 
 class Beeper;
 class Clipboard;
+class PointerGrab;
 class RandomSource;
 class ScreenReader;
 class SettingsStore;
@@ -17,6 +18,8 @@ struct Platform {
     RandomSource* random = nullptr;
     ScreenReader* screen = nullptr;
     SettingsStore* settings = nullptr;
+    // None where the platform cannot tell whether a grab holds.
+    PointerGrab* pointerGrab = nullptr;
 };
 
 } // namespace lumivik

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "platform/qt_beeper.h"
 #include "platform/qt_clipboard.h"
+#include "platform/qt_pointer_grab.h"
 #include "platform/qt_random_source.h"
 #include "platform/qt_screen_reader.h"
 #include "platform/qt_system_colours.h"
@@ -24,6 +25,9 @@ public:
         services.screen = screen_.get();
         services.random = &random_;
         services.settings = &settings_;
+        // Only X11 tells whether a grab was granted.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            services.pointerGrab = &pointerGrab_;
         return services;
     }
 
@@ -45,6 +49,7 @@ private:
     QtRandomSource random_;
     // The user's INI file: $XDG_CONFIG_HOME/Lumivik/<application>.ini.
     QSettingsStore settings_;
+    QtPointerGrab pointerGrab_;
 };
 
 } // namespace lumivik

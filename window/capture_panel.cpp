@@ -1,5 +1,6 @@
 #include "colour/errors.h"
 #include "colour/system_colour.h"
+#include "platform/pointer_grab.h"
 #include "platform/screen_reader.h"
 #include "platform/system_colours.h"
 #include "window/buttons.h"
@@ -46,8 +47,17 @@ void frmRGB::chkCapture_Click() {
     form_.SetCapture();
 }
 
-// One pixel read per tick and nothing else.
+// One pixel read per tick, after making sure the pointer is still grabbed: without the grab a
+// press outside the window would never reach it to end the pick.
 void frmRGB::Timer1_Timer() {
+    if (CaptureArmed && platform_.pointerGrab && !platform_.pointerGrab->Regrab(*form_.Window())) {
+        CaptureArmed = false;
+        form_.ReleaseCapture();
+        EndPick();
+        form_.reportUntrapped(QStringLiteral(
+            "the screen pick has ended: the pointer grab was lost and cannot be had back"));
+        return;
+    }
     const PackedColour colour = spy_color();
     if (colour != InvalidColour)
         lblColorBox->SetBackColour(colour);
@@ -79,6 +89,11 @@ void frmRGB::Form_MouseDown() {
         PickedColor = colour;
         ShowPickedColor();
     }
+    EndPick();
+}
+
+// Back to idle once capture is released, whether or not a colour was picked.
+void frmRGB::EndPick() {
     Timer1->SetEnabled(false);
     form_.SetMousePointer(Form::MousePointer::Default);
     chkCapture->SetValue(0);

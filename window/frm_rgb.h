@@ -92,6 +92,7 @@ private:
     void chkCapture_Click();
     void Timer1_Timer();
     void Form_MouseDown();
+    void EndPick();
     void ShowPickedColor();
     PackedColour SysColorConstant(PackedColour color);
 

@@ -4,6 +4,7 @@
 #include "platform/clipboard.h"
 #include "platform/doubles/fake_settings_store.h"
 #include "platform/platform.h"
+#include "platform/pointer_grab.h"
 #include "platform/random_source.h"
 #include "platform/screen_reader.h"
 #include "platform/system_colours.h"
@@ -130,6 +131,17 @@ private:
     ScreenHandle lastHandle = NoScreenHandle;
 };
 
+// A grab that holds until the test says it was lost for good; counts each regrab.
+class FakePointerGrab : public PointerGrab {
+public:
+    bool Regrab(QWidget&) override {
+        ++regrabs;
+        return held;
+    }
+    bool held = true;
+    int regrabs = 0;
+};
+
 class FakePlatform {
 public:
     Platform Services() {
@@ -138,6 +150,7 @@ public:
         services.screen = &screen;
         services.random = &random;
         services.settings = &settings;
+        services.pointerGrab = &pointerGrab;
         return services;
     }
 
@@ -147,6 +160,7 @@ public:
     FakeScreenReader screen;
     FakeRandomSource random;
     FakeSettingsStore settings;
+    FakePointerGrab pointerGrab;
 };
 
 } // namespace lumivik
