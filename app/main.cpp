@@ -35,6 +35,8 @@ void ReportStartFailure(QtMsgType type, const QMessageLogContext&, const QString
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto served = lumivik::X11ClipboardKeeper::ServeIfStartedToKeep(argc, argv))
+        return *served;
     if (!HasDisplay()) {
         std::fprintf(stderr, "lumivik: no display found: start it from a desktop session (DISPLAY "
                              "or WAYLAND_DISPLAY is not set)\n");

@@ -5,6 +5,7 @@ namespace lumivik {
 class Beeper;
 class Clipboard;
 class PointerGrab;
+class ClipboardKeeper;
 class RandomSource;
 class ScreenReader;
 class SettingsStore;
@@ -20,6 +21,7 @@ struct Platform {
     SettingsStore* settings = nullptr;
     // None where the platform cannot tell whether a grab holds.
     PointerGrab* pointerGrab = nullptr;
+    ClipboardKeeper* clipboardKeeper = nullptr;
 };
 
 } // namespace lumivik

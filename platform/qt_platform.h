@@ -4,9 +4,11 @@
 #include "platform/qt_beeper.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_pointer_grab.h"
+#include "platform/qt_clipboard_keeper.h"
 #include "platform/qt_random_source.h"
 #include "platform/qt_screen_reader.h"
 #include "platform/qt_system_colours.h"
+#include "platform/x11_clipboard_keeper.h"
 #include "platform/x11_screen_reader.h"
 #include "settings/qsettings_store.h"
 
@@ -28,6 +30,7 @@ public:
         // Only X11 tells whether a grab was granted.
         if (QGuiApplication::platformName() == QLatin1String("xcb"))
             services.pointerGrab = &pointerGrab_;
+        services.clipboardKeeper = clipboardKeeper_.get();
         return services;
     }
 
@@ -41,6 +44,14 @@ public:
         return std::make_unique<QtScreenReader>();
     }
 
+    static std::unique_ptr<ClipboardKeeper> ChooseClipboardKeeper() {
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            if (auto keeper = X11ClipboardKeeper::Open())
+                return keeper;
+        }
+        return std::make_unique<QtClipboardKeeper>();
+    }
+
 private:
     QtClipboard clipboard_;
     QtBeeper beeper_;
@@ -50,6 +61,7 @@ private:
     // The user's INI file: $XDG_CONFIG_HOME/Lumivik/<application>.ini.
     QSettingsStore settings_;
     QtPointerGrab pointerGrab_;
+    std::unique_ptr<ClipboardKeeper> clipboardKeeper_ = ChooseClipboardKeeper();
 };
 
 } // namespace lumivik

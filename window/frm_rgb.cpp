@@ -1,6 +1,7 @@
 #include "window/frm_rgb.h"
 
 #include "colour/colour_codes.h"
+#include "platform/clipboard_keeper.h"
 #include "window/buttons.h"
 #include "window/design_builder.h"
 #include "window/picture_box.h"
@@ -9,6 +10,7 @@
 #include "window/text_field.h"
 #include "window/window_icon.h"
 
+#include <QScopeGuard>
 #include <QWidget>
 
 namespace lumivik {
@@ -91,7 +93,12 @@ void frmRGB::Form_Load() {
     LoadSettings();
 }
 
+// The copied code is kept after the settings are saved, and kept even when they could not be.
 void frmRGB::Form_Unload() {
+    const auto keepClipboard = qScopeGuard([this] {
+        if (platform_.clipboardKeeper)
+            platform_.clipboardKeeper->KeepAfterExit();
+    });
     SaveSettings();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/beeper.h"
 #include "platform/clipboard.h"
+#include "platform/clipboard_keeper.h"
 #include "platform/doubles/fake_settings_store.h"
 #include "platform/platform.h"
 #include "platform/pointer_grab.h"
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -34,6 +36,18 @@ public:
 
     QStringList texts;
     bool refuse = false;
+};
+
+// Counts the requests to keep the clipboard; a test can look at the world as each one comes.
+class FakeClipboardKeeper : public ClipboardKeeper {
+public:
+    void KeepAfterExit() noexcept override {
+        ++keeps;
+        if (onKeep)
+            onKeep();
+    }
+    int keeps = 0;
+    std::function<void()> onKeep;
 };
 
 class FakeBeeper : public Beeper {
@@ -151,10 +165,12 @@ public:
         services.random = &random;
         services.settings = &settings;
         services.pointerGrab = &pointerGrab;
+        services.clipboardKeeper = &clipboardKeeper;
         return services;
     }
 
     FakeClipboard clipboard;
+    FakeClipboardKeeper clipboardKeeper;
     FakeBeeper beeper;
     FakeSystemColours systemColours;
     FakeScreenReader screen;
