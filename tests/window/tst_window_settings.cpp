@@ -263,20 +263,20 @@ private slots:
     // can be.
     void theClipboardIsKeptOnceAfterTheSave_data() {
         QTest::addColumn<QString>("closeBy");
-        QTest::addColumn<QString>("refuseFrom");
+        QTest::addColumn<bool>("refused");
         QTest::addColumn<int>("writesBeforeKeep");
-        QTest::newRow("Avsluta, all saved") << u"avsluta"_s << QString() << 22;
-        QTest::newRow("close box, all saved") << u"close box"_s << QString() << 22;
-        QTest::newRow("Avsluta, the save refused halfway") << u"avsluta"_s << u"AutoCopy"_s << 16;
-        QTest::newRow("close box, the first write refused") << u"close box"_s << u"0"_s << 0;
+        QTest::newRow("Avsluta, all saved") << u"avsluta"_s << false << 22;
+        QTest::newRow("close box, all saved") << u"close box"_s << false << 22;
+        QTest::newRow("Avsluta, the save refused") << u"avsluta"_s << true << 0;
+        QTest::newRow("close box, the save refused") << u"close box"_s << true << 0;
     }
     void theClipboardIsKeptOnceAfterTheSave() {
         QFETCH(QString, closeBy);
-        QFETCH(QString, refuseFrom);
+        QFETCH(bool, refused);
         QFETCH(int, writesBeforeKeep);
         WindowFixture f;
         f.Open();
-        f.platform.settings.refuseFrom = refuseFrom;
+        f.platform.settings.refuse = refused;
         qsizetype writesSeen = -1;
         f.platform.clipboardKeeper.onKeep = [&] {
             writesSeen = f.platform.settings.Writes().size();
