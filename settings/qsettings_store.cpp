@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -123,8 +124,9 @@ void RemoveLeftovers(const QString& fileName) {
         folder.remove(name);
 }
 
-// Writes the bytes into a new file, through to the disk. Its permissions are those of the old
-// file, or, for a first one, those QSettings gives a new file: as the umask has them.
+// Writes the bytes into a new file; QSettings' save of it goes through to the disk. Its permissions
+// are those of the old file, or, for a first one, those QSettings gives a new file: as the umask
+// has them.
 QString WriteNew(const QString& fileName, const QByteArray& content,
                  std::optional<mode_t> oldMode) {
     const int fd =
@@ -149,9 +151,8 @@ QString WriteNew(const QString& fileName, const QByteArray& content,
         }
         written += n;
     }
-    const int synced = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
-    return synced == 0 ? QString() : ErrorText(synced);
+    return {};
 }
 
 // Qt 6.4 ignores a short write when QSettings saves: on a nearly full disk sync() puts a
@@ -198,20 +199,14 @@ bool IsUtf8(const QByteArray& content) {
     return !decoder.hasError();
 }
 
-// Which file is under the name now: QSettings saves into a new file, so a save that happened
-// leaves another inode there.
-struct FileIdentity {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
+using FileIdentity = SettingsFileIdentity;
 
 FileIdentity IdentityOf(const QString& fileName) {
     struct stat info {};
     if (::stat(Encoded(fileName).constData(), &info) != 0)
         return {};
-    return {true, info.st_dev, info.st_ino};
+    return {true, info.st_dev, info.st_ino, info.st_size,
+            std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec};
 }
 
 // Keeps the file as it is under <file>.bak: a second name for it where the file system allows,
@@ -255,6 +250,7 @@ QSettingsStore::Loaded& QSettingsStore::Load(const QString& application) {
                       .arg(fileName);
         break;
     case Examined::Regular: {
+        loaded.identity = IdentityOf(fileName);
         QSettings settings(fileName, QSettings::IniFormat);
         for (const QString& key : settings.allKeys())
             loaded.values.insert(key, settings.value(key));
@@ -309,6 +305,18 @@ void QSettingsStore::WriteSettings(const QString& application, const QList<Setti
     if (loaded.neverWrite)
         return;
     const QString fileName = FileName(application);
+    // A close that changed nothing in a file nobody has touched since it was read writes
+    // nothing, and keeps a hand-edited file as it is.
+    const auto unchanged = [&] {
+        for (const SettingText& entry : texts) {
+            const QVariant stored = loaded.values.value(Path(entry.section, entry.key));
+            if (stored.typeId() != QMetaType::QString || stored.toString() != entry.text)
+                return false;
+        }
+        return true;
+    };
+    if (loaded.identity.exists && IdentityOf(fileName) == loaded.identity && unchanged())
+        return;
     if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
         Refuse(fileName, QStringLiteral("its folder cannot be made"));
     // A link keeps naming the same file: that file is the one replaced.
@@ -397,6 +405,7 @@ void QSettingsStore::WriteSettings(const QString& application, const QList<Setti
     loaded.keepBeforeWrite = false;
     for (const SettingText& entry : texts)
         loaded.values.insert(Path(entry.section, entry.key), entry.text);
+    loaded.identity = IdentityOf(fileName);
 }
 
 } // namespace lumivik
