@@ -1,9 +1,11 @@
 #include "app/termination_signals.h"
 #include "platform/qt_platform.h"
 #include "window/frm_rgb.h"
+#include "window/qt_translation.h"
 
 #include <QApplication>
 #include <QSessionManager>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +34,14 @@ void ReportStartFailure(QtMsgType type, const QMessageLogContext&, const QString
     std::_Exit(2);
 }
 
+// Inside a Wayland session the window is a Wayland client, unless the user asks for another
+// platform; X11 stays the fallback.
+void PreferWayland() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland && *wayland && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "wayland;xcb");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -42,6 +52,7 @@ int main(int argc, char* argv[]) {
                              "or WAYLAND_DISPLAY is not set)\n");
         return 2;
     }
+    PreferWayland();
     const QtMessageHandler standardHandler = qInstallMessageHandler(ReportStartFailure);
     QApplication app(argc, argv);
     qInstallMessageHandler(standardHandler);
@@ -49,6 +60,7 @@ int main(int argc, char* argv[]) {
     QApplication::setCursorFlashTime(0);
     QApplication::setOrganizationName(QStringLiteral("Lumivik"));
     QApplication::setApplicationName(QStringLiteral("Lumivik"));
+    lumivik::InstallQtTranslation();
 
     lumivik::QtPlatform platform;
     lumivik::frmRGB window(platform.Services());

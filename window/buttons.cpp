@@ -1,6 +1,7 @@
 #include "window/buttons.h"
 
 #include "colour/errors.h"
+#include "window/focus_marks.h"
 #include "window/form.h"
 
 #include <QCheckBox>
@@ -13,7 +14,7 @@
 namespace lumivik {
 
 PushButton::PushButton(Form& form, QString name, int tabIndex, QWidget* parent)
-    : Control(form, std::move(name), tabIndex), button_(new QPushButton(parent)) {
+    : Control(form, std::move(name), tabIndex), button_(new FocusMarkedPushButton(parent)) {
     button_->setObjectName(Name());
     button_->setFocusPolicy(Qt::TabFocus);
     button_->setAutoDefault(false);
@@ -34,9 +35,11 @@ void PushButton::SetCaption(const QString& caption) {
 }
 
 CheckBox::CheckBox(Form& form, QString name, int tabIndex, QWidget* parent)
-    : Control(form, std::move(name), tabIndex), box_(new QCheckBox(parent)) {
+    : Control(form, std::move(name), tabIndex), box_(new FocusMarkedCheckBox(parent)) {
     box_->setObjectName(Name());
     box_->setFocusPolicy(Qt::TabFocus);
+    // A button fills its background in the button colour; a check box shows its back colour.
+    box_->setBackgroundRole(QPalette::Window);
     QObject::connect(box_, &QCheckBox::clicked, box_, [this] {
         form_.Dispatch(Name() + QStringLiteral(" click"), [this] {
             if (onClick)
@@ -73,10 +76,11 @@ void CheckBox::SetValue(int value) {
 
 OptionButton::OptionButton(Form& form, QString name, int tabIndex, QWidget* parent,
                            std::shared_ptr<OptionGroup> group)
-    : Control(form, std::move(name), tabIndex), radio_(new QRadioButton(parent)),
+    : Control(form, std::move(name), tabIndex), radio_(new FocusMarkedRadioButton(parent)),
       group_(std::move(group)) {
     radio_->setObjectName(Name());
     radio_->setFocusPolicy(Qt::TabFocus);
+    radio_->setBackgroundRole(QPalette::Window);
     // The group rule is kept here: Qt's exclusive groups cannot have none selected.
     radio_->setAutoExclusive(false);
     group_->members.push_back(this);

@@ -42,6 +42,18 @@ public:
     std::function<void()> onGotFocus;
     std::function<void()> onLostFocus;
 
+    // How assistive tools know the control (window/accessible_controls.h). Unset, a control with
+    // a caption of its own is named by it.
+    struct AccessibleNaming {
+        // The caption label that names it on screen; its shown caption is the name.
+        const Control* labelledBy = nullptr;
+        // A name of its own, where nothing visible names it.
+        QString name;
+        // A swatch: described by the colour it shows, as #RRGGBB.
+        bool swatch = false;
+    };
+    AccessibleNaming accessibleNaming;
+
 protected:
     Form& form_;
 

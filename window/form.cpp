@@ -99,7 +99,7 @@ void Form::Show() {
     window_->show();
     Dispatch(QStringLiteral("first focus"), [this] {
         if (Control* first = NextInTabOrder(nullptr, true))
-            MoveFocus(first);
+            MoveFocus(first, Origin::User);
     });
 }
 
@@ -195,10 +195,20 @@ void Form::SetFocusTo(Control* control) {
         focusRequest_ = control;
         return;
     }
-    MoveFocus(control);
+    MoveFocus(control, Origin::Code);
 }
 
-bool Form::MoveFocus(Control* target) {
+// A move by the user runs each handler on its own: one that fails is reported and the move goes
+// on as if it had returned (a failed validate set no cancel flag). A move asked for by code lets
+// the error reach the code that asked, as a write from code does.
+void Form::Raise(Origin origin, const QString& what, const std::function<void()>& handler) {
+    if (origin == Origin::User)
+        Dispatch(what, handler);
+    else
+        handler();
+}
+
+bool Form::MoveFocus(Control* target, Origin origin) {
     if (target == active_)
         return true;
     Control* leaving = active_;
@@ -208,7 +218,8 @@ bool Form::MoveFocus(Control* target) {
         bool cancel = false;
         try {
             if (auto* field = dynamic_cast<TextField*>(leaving))
-                field->RaiseValidate(cancel);
+                Raise(origin, leaving->Name() + QStringLiteral(" validate"),
+                      [&] { field->RaiseValidate(cancel); });
         } catch (...) {
             validating_ = false;
             throw;
@@ -226,9 +237,9 @@ bool Form::MoveFocus(Control* target) {
     target->Widget()->setFocus(Qt::OtherFocusReason);
     movingFocus_ = false;
     if (leaving && leaving->onLostFocus)
-        leaving->onLostFocus();
+        Raise(origin, leaving->Name() + QStringLiteral(" lost focus"), leaving->onLostFocus);
     if (active_ == target && target->onGotFocus)
-        target->onGotFocus();
+        Raise(origin, target->Name() + QStringLiteral(" got focus"), target->onGotFocus);
     return true;
 }
 
@@ -236,9 +247,9 @@ void Form::AdoptFocus(Control* control) {
     Control* leaving = active_;
     active_ = control;
     if (leaving && leaving->onLostFocus)
-        leaving->onLostFocus();
-    if (control->onGotFocus)
-        control->onGotFocus();
+        Raise(Origin::User, leaving->Name() + QStringLiteral(" lost focus"), leaving->onLostFocus);
+    if (active_ == control && control->onGotFocus)
+        Raise(Origin::User, control->Name() + QStringLiteral(" got focus"), control->onGotFocus);
 }
 
 void Form::SendTab() {
@@ -247,12 +258,23 @@ void Form::SendTab() {
                                                         Qt::NoModifier, QStringLiteral("\t")));
 }
 
+// A key that its first receiver leaves unused travels on to the parents, through the filter
+// again: it is previewed at the first one only.
+bool Form::PreviewKey(QObject* watched, const QKeyEvent& event) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!onKeyDown || watched != (focus ? focus : window_.get()))
+        return false;
+    int keyCode = event.key();
+    Dispatch(QStringLiteral("key down"), [&] { onKeyDown(keyCode, event.modifiers()); });
+    return keyCode == 0;
+}
+
 bool Form::HandleTabKey(QKeyEvent* event) {
     const bool backward =
         event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
     Dispatch(QStringLiteral("Tab"), [this, backward] {
         if (Control* next = NextInTabOrder(active_, !backward))
-            MoveFocus(next);
+            MoveFocus(next, Origin::User);
     });
     return true;
 }
@@ -264,7 +286,7 @@ bool Form::HandleArrowKey(Control& control, const QKeyEvent& event) {
     if (auto* option = dynamic_cast<OptionButton*>(&control)) {
         OptionButton* next = option->Neighbour(forward);
         Dispatch(QStringLiteral("arrow"), [this, next] {
-            if (MoveFocus(next) && active_ == next)
+            if (MoveFocus(next, Origin::User) && active_ == next)
                 next->SetValue(true);
         });
         return true;
@@ -273,7 +295,7 @@ bool Form::HandleArrowKey(Control& control, const QKeyEvent& event) {
         return false;
     Dispatch(QStringLiteral("arrow"), [this, forward] {
         if (Control* next = NextInTabOrder(active_, forward))
-            MoveFocus(next);
+            MoveFocus(next, Origin::User);
     });
     return true;
 }
@@ -298,7 +320,7 @@ bool Form::HandleMousePress(QObject* watched, QMouseEvent* event) {
         return false;
     bool moved = false;
     Dispatch(control->Name() + QStringLiteral(" click focus"),
-             [&] { moved = MoveFocus(control) && active_ == control; });
+             [&] { moved = MoveFocus(control, Origin::User) && active_ == control; });
     // A validation that kept the focus also keeps the click from the other control. A field whose
     // got-focus handler selected its text keeps the selection: the press that gave it the focus
     // would otherwise put the caret where it landed.
@@ -318,6 +340,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         if (!OwnsWidget(watched))
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        if (PreviewKey(watched, *key))
+            return true;
         const bool isTab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         if (isTab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return HandleTabKey(key);
@@ -363,7 +387,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
             return false;
         Control* control = ControlOf(static_cast<QWidget*>(watched));
         if (control && control != active_ && control->CanFocus() && shown_)
-            Dispatch(control->Name() + QStringLiteral(" focus"), [&] { AdoptFocus(control); });
+            AdoptFocus(control);
         return false;
     }
     default:

@@ -1,5 +1,6 @@
 #include "window/form_window.h"
 
+#include "window/accessible_controls.h"
 #include "window/form.h"
 
 #include <QCloseEvent>
@@ -11,6 +12,7 @@ FormWindow::FormWindow(Form& form)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       form_(form) {
     setObjectName(QStringLiteral("frmRGB"));
+    InstallAccessibleControls();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

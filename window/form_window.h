@@ -10,6 +10,7 @@ class Form;
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(Form& form);
+    Form& OwnerForm() const { return form_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

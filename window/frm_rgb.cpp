@@ -2,8 +2,11 @@
 
 #include "colour/colour_codes.h"
 #include "platform/clipboard_keeper.h"
+#include "platform/desktop_colour_picker.h"
+#include "window/accessible_names.h"
 #include "window/buttons.h"
 #include "window/design_builder.h"
+#include "window/magnifier.h"
 #include "window/picture_box.h"
 #include "window/scroll_bar.h"
 #include "window/static_controls.h"
@@ -23,6 +26,7 @@ frmRGB::frmRGB(Platform platform) : platform_(platform), form_(*platform.systemC
                                  ClientHeightTwips / TwipsPerPixel);
     form_.Present();
     BuildDesign(form_, DesignTable());
+    NameForAssistiveTools(form_);
     FindControls();
     WireCurrentColourPanel();
     WireMenuPanel();
@@ -33,7 +37,11 @@ frmRGB::frmRGB(Platform platform) : platform_(platform), form_(*platform.systemC
     form_.onUnload = [this] { Form_Unload(); };
 }
 
-frmRGB::~frmRGB() = default;
+// An answer from the desktop's picker must not reach a window that is gone.
+frmRGB::~frmRGB() {
+    if (desktopPickOpen_)
+        platform_.desktopPicker->Abandon();
+}
 
 void frmRGB::FindControls() {
     auto find = [this]<typename T>(T*& control, const char* name) {

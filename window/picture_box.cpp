@@ -1,5 +1,6 @@
 #include "window/picture_box.h"
 
+#include "window/accessible_controls.h"
 #include "window/back_colour.h"
 #include "window/form.h"
 
@@ -110,6 +111,7 @@ QWidget* PictureBox::Widget() const {
 void PictureBox::SetBackColour(PackedColour colour) {
     backColour_ = colour;
     PaintBackColour(*widget_, QPalette::Window, colour, form_.Colours());
+    AnnounceDescriptionChange(*widget_);
 }
 
 void PictureBox::SetForeColour(PackedColour colour) {
