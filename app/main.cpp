@@ -1,10 +1,12 @@
 #include "app/command_line.h"
+#include "app/termination_signals.h"
 #include "platform/qt_platform.h"
 #include "window/application_id.h"
 #include "window/frm_rgb.h"
 #include "window/qt_translation.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -76,6 +78,11 @@ int main(int argc, char* argv[]) {
 
     lumivik::QtPlatform platform;
     lumivik::frmRGB window(platform.Services());
+    // A log-out, a shutdown or kill closes the window as its close box does, and the session's
+    // request to save before it ends saves what closing would.
+    const lumivik::TerminationSignals termination([&window] { window.form().Close(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window.form(),
+                     [&window](QSessionManager&) { window.SaveForSession(); });
     window.Open();
     return QApplication::exec();
 }

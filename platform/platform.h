@@ -4,6 +4,7 @@ namespace lumivik {
 
 class Beeper;
 class Clipboard;
+class PointerGrab;
 class DesktopColourPicker;
 class ClipboardKeeper;
 class PointerMover;
@@ -20,6 +21,8 @@ struct Platform {
     RandomSource* random = nullptr;
     ScreenReader* screen = nullptr;
     SettingsStore* settings = nullptr;
+    // None where the platform cannot tell whether a grab holds.
+    PointerGrab* pointerGrab = nullptr;
     // Set where the program cannot read screen pixels itself: the desktop's picker picks.
     DesktopColourPicker* desktopPicker = nullptr;
     ClipboardKeeper* clipboardKeeper = nullptr;

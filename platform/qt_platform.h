@@ -6,6 +6,7 @@
 #include "platform/qt_beeper.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_clipboard_keeper.h"
+#include "platform/qt_pointer_grab.h"
 #include "platform/qt_pointer_mover.h"
 #include "platform/qt_random_source.h"
 #include "platform/qt_screen_reader.h"
@@ -32,6 +33,9 @@ public:
         services.screen = screen_.get();
         services.random = &random_;
         services.settings = &settings_;
+        // Only X11 tells whether a grab was granted.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            services.pointerGrab = &pointerGrab_;
         services.desktopPicker = desktopPicker_.get();
         services.clipboardKeeper = clipboardKeeper_.get();
         services.pointer = pointer_.get();
@@ -88,6 +92,7 @@ private:
     QtRandomSource random_;
     // The user's INI file: $XDG_CONFIG_HOME/Lumivik/<application>.ini.
     QSettingsStore settings_;
+    QtPointerGrab pointerGrab_;
     std::unique_ptr<ClipboardKeeper> clipboardKeeper_ = ChooseClipboardKeeper();
 };
 

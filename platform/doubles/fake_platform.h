@@ -6,6 +6,7 @@
 #include "platform/desktop_colour_picker.h"
 #include "platform/doubles/fake_settings_store.h"
 #include "platform/platform.h"
+#include "platform/pointer_grab.h"
 #include "platform/pointer_mover.h"
 #include "platform/random_source.h"
 #include "platform/screen_reader.h"
@@ -168,6 +169,17 @@ private:
     ScreenHandle lastHandle = NoScreenHandle;
 };
 
+// A grab that holds until the test says it was lost for good; counts each regrab.
+class FakePointerGrab : public PointerGrab {
+public:
+    bool Regrab(QWidget&) override {
+        ++regrabs;
+        return held;
+    }
+    bool held = true;
+    int regrabs = 0;
+};
+
 // Moves the scripted screen's pointer, and logs each move.
 class FakePointerMover : public PointerMover {
 public:
@@ -217,6 +229,7 @@ public:
         services.screen = &screen;
         services.random = &random;
         services.settings = &settings;
+        services.pointerGrab = &pointerGrab;
         if (screenHidden)
             services.desktopPicker = &desktopPicker;
         services.clipboardKeeper = &clipboardKeeper;
@@ -239,6 +252,7 @@ public:
     bool magnifier = true;
     FakeRandomSource random;
     FakeSettingsStore settings;
+    FakePointerGrab pointerGrab;
     FakeDesktopColourPicker desktopPicker;
 };
 
