@@ -1,8 +1,13 @@
+#include "app/command_line.h"
+#include "app/termination_signals.h"
 #include "platform/qt_platform.h"
+#include "window/application_id.h"
 #include "window/frm_rgb.h"
 #include "window/qt_translation.h"
 
 #include <QApplication>
+#include <QSessionManager>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,27 +36,53 @@ void ReportStartFailure(QtMsgType type, const QMessageLogContext&, const QString
     std::_Exit(2);
 }
 
+// Inside a Wayland session the window is a Wayland client, unless the user asks for another
+// platform; X11 stays the fallback.
+void PreferWayland() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland && *wayland && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "wayland;xcb");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (const auto served = lumivik::X11ClipboardKeeper::ServeIfStartedToKeep(argc, argv))
         return *served;
-    if (!HasDisplay()) {
+    const bool hasDisplay = HasDisplay();
+    // Only QApplication knows Qt's own options; without a display it reads them on the
+    // offscreen platform, so that --help and --version still answer.
+    if (!hasDisplay)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    else
+        PreferWayland();
+    const QtMessageHandler standardHandler = qInstallMessageHandler(ReportStartFailure);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(standardHandler);
+    // The settings live under these two names: they must not change.
+    QApplication::setOrganizationName(QStringLiteral("Lumivik"));
+    QApplication::setApplicationName(QStringLiteral("Lumivik"));
+    QApplication::setApplicationVersion(QStringLiteral(LUMIVIK_VERSION));
+    QGuiApplication::setDesktopFileName(lumivik::ApplicationId());
+    if (const std::optional<int> status = lumivik::AnswerCommandLine(app))
+        return *status;
+    if (!hasDisplay) {
         std::fprintf(stderr, "lumivik: no display found: start it from a desktop session (DISPLAY "
                              "or WAYLAND_DISPLAY is not set)\n");
         return 2;
     }
-    const QtMessageHandler standardHandler = qInstallMessageHandler(ReportStartFailure);
-    QApplication app(argc, argv);
-    qInstallMessageHandler(standardHandler);
     // A steady caret: a blinking one would keep a timer running in an idle window.
     QApplication::setCursorFlashTime(0);
-    QApplication::setOrganizationName(QStringLiteral("Lumivik"));
-    QApplication::setApplicationName(QStringLiteral("Lumivik"));
+    // After the command line, whose help stays English.
     lumivik::InstallQtTranslation();
 
     lumivik::QtPlatform platform;
     lumivik::frmRGB window(platform.Services());
+    // A log-out, a shutdown or kill closes the window as its close box does, and the session's
+    // request to save before it ends saves what closing would.
+    const lumivik::TerminationSignals termination([&window] { window.form().Close(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window.form(),
+                     [&window](QSessionManager&) { window.SaveForSession(); });
     window.Open();
     return QApplication::exec();
 }

@@ -4,7 +4,10 @@ namespace lumivik {
 
 class Beeper;
 class Clipboard;
+class PointerGrab;
+class DesktopColourPicker;
 class ClipboardKeeper;
+class PointerMover;
 class RandomSource;
 class ScreenReader;
 class SettingsStore;
@@ -18,7 +21,15 @@ struct Platform {
     RandomSource* random = nullptr;
     ScreenReader* screen = nullptr;
     SettingsStore* settings = nullptr;
+    // None where the platform cannot tell whether a grab holds.
+    PointerGrab* pointerGrab = nullptr;
+    // Set where the program cannot read screen pixels itself: the desktop's picker picks.
+    DesktopColourPicker* desktopPicker = nullptr;
     ClipboardKeeper* clipboardKeeper = nullptr;
+    PointerMover* pointer = nullptr;
+    // Whether a magnifier follows the pointer while a pick is armed: only where the screen is
+    // read directly, one request for the whole area around the pointer (X11).
+    bool magnifier = false;
 };
 
 } // namespace lumivik

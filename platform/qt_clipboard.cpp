@@ -4,6 +4,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QWindow>
+
+#include <QtGlobal>
+
+#include <utility>
 
 namespace lumivik {
 
@@ -15,15 +20,27 @@ bool OnX11() {
 
 } // namespace
 
-QtClipboard::QtClipboard() {
+QtClipboard::QtClipboard(Writes writes, std::chrono::milliseconds patience) : writes_(writes) {
+    giveUp_.setSingleShot(true);
+    giveUp_.setInterval(patience);
+    QObject::connect(&giveUp_, &QTimer::timeout, &context_, [this] {
+        held_.reset();
+        qWarning("lumivik: the clipboard may not hold the new code: it was written while Lumivik "
+                 "had no keyboard, which some desktops refuse, and the keyboard did not return");
+    });
+    if (writes_ == Writes::WithKeyboardFocus)
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &context_,
+                         [this] { WriteHeld(); });
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &context_,
                          [this] { Announce(); });
 }
 
-bool QtClipboard::SetText(const QString& text) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (served_ && clipboard->ownsClipboard()) {
+// On X11 the owner of the selection serves it, so the text it serves may change in place. A
+// Wayland desktop keeps the offer it was given and may refuse a new one, so there every text
+// is a new offer.
+bool QtClipboard::Write(const QString& text) {
+    if (OnX11() && served_ && QGuiApplication::clipboard()->ownsClipboard()) {
         served_->setText(text);
         announce_ = true;
         return true;
@@ -51,6 +68,27 @@ void QtClipboard::Announce() {
     announce_ = false;
     if (served_)
         Take(served_->text());
+}
+
+bool QtClipboard::SetText(const QString& text) {
+    held_.reset();
+    giveUp_.stop();
+    // Some desktops take it anyway (or there is no keyboard on the seat at all); the others get
+    // it again when the keyboard is back, soon enough not to overwrite a later copy elsewhere.
+    if (writes_ == Writes::WithKeyboardFocus && !QGuiApplication::focusWindow()) {
+        held_ = text;
+        giveUp_.start();
+    }
+    return Write(text);
+}
+
+void QtClipboard::WriteHeld() {
+    if (!held_ || !QGuiApplication::focusWindow())
+        return;
+    giveUp_.stop();
+    const QString text = *std::exchange(held_, std::nullopt);
+    if (!Write(text))
+        qWarning("lumivik: the clipboard could not be written");
 }
 
 } // namespace lumivik

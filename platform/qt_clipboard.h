@@ -4,6 +4,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+#include <optional>
 
 class QMimeData;
 
@@ -15,14 +20,26 @@ namespace lumivik {
 // nothing left to do, so a burst of colours costs one announcement and not one each.
 class QtClipboard : public Clipboard {
 public:
-    QtClipboard();
+    // On Wayland a desktop may take the clipboard only from the program whose window has the
+    // keyboard: a text written while another has it (the desktop's own colour picker, say) is
+    // written again when a window of the program has it back, and reported if that does not
+    // happen within the patience.
+    enum class Writes { Anytime, WithKeyboardFocus };
+    explicit QtClipboard(Writes writes = Writes::Anytime,
+                         std::chrono::milliseconds patience = std::chrono::seconds(3));
+
     bool SetText(const QString& text) override;
 
 private:
+    bool Write(const QString& text);
     bool Take(const QString& text);
     void Announce();
+    void WriteHeld();
 
+    Writes writes_;
+    std::optional<QString> held_;
     QObject context_;
+    QTimer giveUp_;
     // What the clipboard serves while the program owns it; Qt deletes it when another program
     // takes the clipboard.
     QPointer<QMimeData> served_;

@@ -31,7 +31,7 @@ measure_begin() {
     export XDG_RUNTIME_DIR=$MEASURE_TMP/runtime XDG_CONFIG_HOME=$MEASURE_TMP/config
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     mkdir -p "$XDG_CONFIG_HOME"
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY SESSION_MANAGER
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE SESSION_MANAGER
 
     local displayfd number=""
     exec {displayfd}<> <(:)

@@ -2,10 +2,12 @@
 
 #include "colour/colour_codes.h"
 #include "platform/clipboard_keeper.h"
+#include "platform/desktop_colour_picker.h"
 #include "platform/screen_reader.h"
 #include "window/accessible_names.h"
 #include "window/buttons.h"
 #include "window/design_builder.h"
+#include "window/magnifier.h"
 #include "window/picture_box.h"
 #include "window/scroll_bar.h"
 #include "window/static_controls.h"
@@ -20,10 +22,11 @@ namespace lumivik {
 frmRGB::frmRGB(Platform platform) : platform_(platform), form_(*platform.systemColours) {
     form_.SetCaption(QStringLiteral("Spektrova v1.0"));
     form_.SetBackColour(WindowBackColour);
-    form_.Window()->setWindowIcon(WindowIcon());
     form_.Window()->setFixedSize(ClientWidthTwips / TwipsPerPixel,
                                  ClientHeightTwips / TwipsPerPixel);
     form_.Present();
+    // After the map: finding the theme's icon reads the icon theme from disk.
+    form_.Window()->setWindowIcon(WindowIcon());
     BuildDesign(form_, DesignTable());
     NameForAssistiveTools(form_);
     FindControls();
@@ -36,10 +39,13 @@ frmRGB::frmRGB(Platform platform) : platform_(platform), form_(*platform.systemC
     form_.onUnload = [this] { Form_Unload(); };
 }
 
-// A pick still armed ends with the window.
+// A pick still armed ends with the window, and an answer from the desktop's picker must not
+// reach a window that is gone.
 frmRGB::~frmRGB() {
     if (CaptureArmed && platform_.screen)
         platform_.screen->EndPick();
+    if (desktopPickOpen_)
+        platform_.desktopPicker->Abandon();
 }
 
 void frmRGB::FindControls() {
@@ -107,6 +113,10 @@ void frmRGB::Form_Unload() {
             platform_.clipboardKeeper->KeepAfterExit();
     });
     SaveSettings();
+}
+
+void frmRGB::SaveForSession() {
+    form_.Dispatch(QStringLiteral("session save"), [this] { SaveSettings(); });
 }
 
 QString frmRGB::spy_colorqb() const {

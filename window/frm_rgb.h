@@ -2,17 +2,21 @@
 
 #include "colour/packed_colour.h"
 #include "platform/platform.h"
+#include "platform/screen_reader.h"
 #include "window/form.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace lumivik {
 
 class CheckBox;
+struct DesktopPick;
 class Label;
+class Magnifier;
 class OptionButton;
 class PictureBox;
 class PushButton;
@@ -41,6 +45,9 @@ public:
     // Runs the load handler, then shows the window centred with the focus on the first control.
     void Open();
     Form& form() { return form_; }
+    // The desktop session is about to end: saves what the unload handler saves, and the window
+    // stays open.
+    void SaveForSession();
 
     // The colour of the screen pixel under the mouse pointer: -1 when it cannot be read, 0 when
     // there is no screen to ask.
@@ -88,7 +95,15 @@ private:
     void WireCapturePanel();
     void chkCapture_Click();
     void Timer1_Timer();
+    void AskDesktopPicker();
+    void DesktopPicker_Answer(const DesktopPick& pick);
     void Form_MouseDown();
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
+    void NudgePointer(int dx, int dy);
+    enum class PickEnd { Take, Cancel };
+    void EndPick(PickEnd how);
+    ScreenArea ReadAroundPointer(int radius);
+    void CompletePick(PackedColour colour);
     void ShowPickedColor();
     PackedColour SysColorConstant(PackedColour color);
 
@@ -106,9 +121,14 @@ private:
     class SettingsControls;
     void LoadSettings();
     void SaveSettings();
+    // Passes on what the settings store met, one line each.
+    void ReportSettingsNotes();
 
     Platform platform_;
     Form form_;
+    // Shown while a pick is armed, where the platform reads the screen directly; a window of its
+    // own, owned here and gone before the form's.
+    std::unique_ptr<Magnifier> magnifier_;
 
     // Shared window state.
     bool CaptureArmed = false;
@@ -116,6 +136,8 @@ private:
     PackedColour PickedColor = 0;
     std::int16_t LastLightness = 0;
     ColorRecord colorRecord;
+    // The desktop's picker is open and its answer awaited.
+    bool desktopPickOpen_ = false;
 
     ScrollBar* sldRed = nullptr;
     ScrollBar* sldGreen = nullptr;

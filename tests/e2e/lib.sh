@@ -25,8 +25,22 @@ fail() {
     exit 1
 }
 
+# True while the process runs (an ended child waiting to be reaped counts as ended).
+running() {
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+    [[ $state != Z* ]]
+}
+
 e2e_cleanup() {
-    [[ -n $LUMIVIK_PID ]] && kill "$LUMIVIK_PID" 2>/dev/null || true
+    # The program saves its settings when it is told to end: let it finish before its folder goes.
+    if [[ -n $LUMIVIK_PID ]] && kill "$LUMIVIK_PID" 2>/dev/null; then
+        for _ in $(seq 100); do
+            running "$LUMIVIK_PID" || break
+            sleep 0.1
+        done
+        kill -9 "$LUMIVIK_PID" 2>/dev/null || true
+    fi
     local pid
     for pid in "${HELPER_PIDS[@]}" $WM_PID; do
         kill "$pid" 2>/dev/null || true
@@ -45,7 +59,8 @@ e2e_begin() {
     local number=""
     read -r -t 20 number <&"$displayfd" || fail "Xvfb did not start"
     export DISPLAY=:$number
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    # An X11 session of its own, also when the tests are run from a Wayland desktop.
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
 }
 
 # Starts openbox, so that the window can be closed as a user closes it.
