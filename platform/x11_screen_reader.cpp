@@ -67,7 +67,6 @@ void X11ScreenReader::Use(xcb_connection_t* connection) {
     }
     pointerRoot_ = firstRoot_;
     layout_ = PixelLayout{};
-    sizedRoot_ = 0;
 }
 
 // The connection goes to the display that DISPLAY names, which is Qt's unless the program was
