@@ -38,9 +38,13 @@ QtClipboard::QtClipboard(Writes writes, std::chrono::milliseconds patience) : wr
 
 // On X11 the owner of the selection serves it, so the text it serves may change in place. A
 // Wayland desktop keeps the offer it was given and may refuse a new one, so there every text
-// is a new offer.
+// is a new offer, made as Qt makes it.
 bool QtClipboard::Write(const QString& text) {
-    if (OnX11() && served_ && QGuiApplication::clipboard()->ownsClipboard()) {
+    if (!OnX11()) {
+        QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+        return true;
+    }
+    if (served_ && QGuiApplication::clipboard()->ownsClipboard()) {
         served_->setText(text);
         announce_ = true;
         return true;
@@ -55,9 +59,9 @@ bool QtClipboard::Take(const QString& text) {
     served_ = data;
     announce_ = false;
     clipboard->setMimeData(data, QClipboard::Clipboard);
-    // On X11 the text is served by the owner of the selection; not owning it means another
-    // program holds the clipboard and nothing was copied. Other platforms do not report it.
-    return !OnX11() || clipboard->ownsClipboard();
+    // The text is served by the owner of the selection; not owning it means another program
+    // holds the clipboard and nothing was copied.
+    return clipboard->ownsClipboard();
 }
 
 // Taking the clipboard anew with the same text: a reader gets what it got before, a manager
