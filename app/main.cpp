@@ -1,4 +1,4 @@
-#include "platform/qt_platform.h"
+#include "platform/qt/platform_loader.h"
 #include "window/frm_rgb.h"
 
 #include <QApplication>
@@ -46,8 +46,8 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Lumivik"));
     QApplication::setApplicationName(QStringLiteral("Lumivik"));
 
-    lumivik::QtPlatform platform;
-    lumivik::frmRGB window(platform.Services());
+    const std::unique_ptr<lumivik::DesktopPlatform> platform = lumivik::LoadPlatform();
+    lumivik::frmRGB window(platform->Services());
     window.Open();
     return QApplication::exec();
 }

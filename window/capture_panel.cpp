@@ -2,11 +2,11 @@
 #include "colour/system_colour.h"
 #include "platform/screen_reader.h"
 #include "platform/system_colours.h"
-#include "window/buttons.h"
 #include "window/frm_rgb.h"
-#include "window/static_controls.h"
-#include "window/text_field.h"
-#include "window/timer.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/text_field.h"
+#include "window/toolkit/timer.h"
 
 #include <cstdint>
 

@@ -3,9 +3,9 @@
 #include "colour/numeric_text.h"
 #include "platform/beeper.h"
 #include "window/frm_rgb.h"
-#include "window/scroll_bar.h"
-#include "window/static_controls.h"
-#include "window/text_field.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/text_field.h"
 
 #include <cstdint>
 #include <limits>

@@ -2,12 +2,12 @@
 #include "colour/numeric_text.h"
 #include "platform/beeper.h"
 #include "platform/clipboard.h"
-#include "window/buttons.h"
 #include "window/frm_rgb.h"
-#include "window/picture_box.h"
-#include "window/scroll_bar.h"
-#include "window/static_controls.h"
-#include "window/text_field.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/picture_box.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/text_field.h"
 
 #include <cstdio>
 

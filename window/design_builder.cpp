@@ -1,12 +1,12 @@
 #include "window/design_builder.h"
 
-#include "window/back_colour.h"
-#include "window/buttons.h"
-#include "window/form.h"
-#include "window/picture_box.h"
-#include "window/scroll_bar.h"
-#include "window/static_controls.h"
-#include "window/text_field.h"
+#include "window/toolkit/back_colour.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/form.h"
+#include "window/toolkit/picture_box.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/text_field.h"
 
 #include <QHash>
 #include <QWidget>

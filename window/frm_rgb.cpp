@@ -1,12 +1,12 @@
 #include "window/frm_rgb.h"
 
 #include "colour/colour_codes.h"
-#include "window/buttons.h"
 #include "window/design_builder.h"
-#include "window/picture_box.h"
-#include "window/scroll_bar.h"
-#include "window/static_controls.h"
-#include "window/text_field.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/picture_box.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/text_field.h"
 #include "window/window_icon.h"
 
 #include <QWidget>

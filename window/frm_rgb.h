@@ -2,7 +2,7 @@
 
 #include "colour/packed_colour.h"
 #include "platform/platform.h"
-#include "window/form.h"
+#include "window/toolkit/form.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "colour/errors.h"
 #include "window/frm_rgb.h"
-#include "window/scroll_bar.h"
-#include "window/static_controls.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/static_controls.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "settings/saved_settings.h"
-#include "window/buttons.h"
 #include "window/frm_rgb.h"
-#include "window/picture_box.h"
-#include "window/text_field.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/picture_box.h"
+#include "window/toolkit/text_field.h"
 
 namespace lumivik {
 

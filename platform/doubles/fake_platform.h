@@ -2,11 +2,11 @@
 
 #include "platform/beeper.h"
 #include "platform/clipboard.h"
-#include "platform/doubles/fake_settings_store.h"
 #include "platform/platform.h"
 #include "platform/random_source.h"
 #include "platform/screen_reader.h"
 #include "platform/system_colours.h"
+#include "settings/doubles/fake_settings_store.h"
 
 #include <QString>
 #include <QStringList>

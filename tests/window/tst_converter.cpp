@@ -2,7 +2,7 @@
 // key filters, Enter, and text pasted past the filters.
 #include "colour/errors.h"
 #include "tst_converter_view.h"
-#include "window/static_controls.h"
+#include "window/toolkit/static_controls.h"
 
 #include <QKeyEvent>
 

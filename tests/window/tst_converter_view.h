@@ -1,8 +1,8 @@
 #pragma once
 
-#include "window/picture_box.h"
-#include "window/scroll_bar.h"
-#include "window/text_field.h"
+#include "window/toolkit/picture_box.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/text_field.h"
 #include "window_fixture.h"
 
 #include <QApplication>

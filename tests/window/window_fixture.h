@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/doubles/fake_platform.h"
-#include "window/form.h"
 #include "window/frm_rgb.h"
+#include "window/toolkit/form.h"
 
 #include <QStringList>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "window/timer.h"
+#include "window/toolkit/timer.h"
 
-#include "window/form.h"
+#include "window/toolkit/form.h"
 
 namespace lumivik {
 

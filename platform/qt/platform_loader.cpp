@@ -1,12 +1,11 @@
-#pragma once
+#include "platform/qt/platform_loader.h"
 
-#include "platform/platform.h"
-#include "platform/qt_beeper.h"
-#include "platform/qt_clipboard.h"
-#include "platform/qt_random_source.h"
-#include "platform/qt_screen_reader.h"
-#include "platform/qt_system_colours.h"
-#include "platform/x11_screen_reader.h"
+#include "platform/qt/qt_beeper.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_random_source.h"
+#include "platform/qt/qt_screen_reader.h"
+#include "platform/qt/qt_system_colours.h"
+#include "platform/qt/x11_screen_reader.h"
 #include "settings/qsettings_store.h"
 
 #include <QGuiApplication>
@@ -15,10 +14,11 @@
 
 namespace lumivik {
 
-// The real desktop services, owned by the program for the lifetime of the window.
-class QtPlatform {
+namespace {
+
+class QtPlatform : public DesktopPlatform {
 public:
-    Platform Services() {
+    Platform Services() override {
         Platform services{
             .clipboard = &clipboard_, .beeper = &beeper_, .systemColours = &systemColours_};
         services.screen = screen_.get();
@@ -46,5 +46,11 @@ private:
     // The user's INI file: $XDG_CONFIG_HOME/Lumivik/<application>.ini.
     QSettingsStore settings_;
 };
+
+} // namespace
+
+std::unique_ptr<DesktopPlatform> LoadPlatform() {
+    return std::make_unique<QtPlatform>();
+}
 
 } // namespace lumivik

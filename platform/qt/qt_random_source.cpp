@@ -1,4 +1,4 @@
-#include "platform/qt_random_source.h"
+#include "platform/qt/qt_random_source.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "window/scroll_bar.h"
+#include "window/toolkit/scroll_bar.h"
 
 #include "colour/errors.h"
-#include "window/form.h"
+#include "window/toolkit/form.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>

@@ -2,8 +2,8 @@
 // pixels, the pointer warped onto it, and each reader asked for the pixels. Run once at scale 1
 // and once with QT_SCALE_FACTOR=2, where a logical pixel covers four device pixels of which
 // only the one under the pointer counts.
-#include "platform/qt_screen_reader.h"
-#include "platform/x11_screen_reader.h"
+#include "platform/qt/qt_screen_reader.h"
+#include "platform/qt/x11_screen_reader.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colour/packed_colour.h"
-#include "window/control.h"
+#include "window/toolkit/control.h"
 
 #include <QPointF>
 

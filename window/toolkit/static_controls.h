@@ -1,8 +1,8 @@
 #pragma once
 
 #include "colour/packed_colour.h"
-#include "window/control.h"
 #include "window/design_table.h"
+#include "window/toolkit/control.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,6 +1,6 @@
-#include "window/text_field.h"
+#include "window/toolkit/text_field.h"
 
-#include "window/form.h"
+#include "window/toolkit/form.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "window/form_window.h"
+#include "window/toolkit/form_window.h"
 
-#include "window/form.h"
+#include "window/toolkit/form.h"
 
 #include <QCloseEvent>
 

@@ -1,6 +1,6 @@
-#include "window/control.h"
+#include "window/toolkit/control.h"
 
-#include "window/form.h"
+#include "window/toolkit/form.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/control.h"
+#include "window/toolkit/control.h"
 
 class QKeyEvent;
 class QScrollBar;

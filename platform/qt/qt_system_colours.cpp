@@ -1,4 +1,4 @@
-#include "platform/qt_system_colours.h"
+#include "platform/qt/qt_system_colours.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "platform/x11_screen_reader.h"
+#include "platform/qt/x11_screen_reader.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "window/back_colour.h"
+#include "window/toolkit/back_colour.h"
 
 #include "platform/system_colours.h"
 

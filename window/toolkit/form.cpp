@@ -1,12 +1,12 @@
-#include "window/form.h"
+#include "window/toolkit/form.h"
 
 #include "colour/errors.h"
-#include "window/back_colour.h"
-#include "window/buttons.h"
-#include "window/control.h"
-#include "window/form_window.h"
-#include "window/scroll_bar.h"
-#include "window/text_field.h"
+#include "window/toolkit/back_colour.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/control.h"
+#include "window/toolkit/form_window.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/text_field.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>

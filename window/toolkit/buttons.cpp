@@ -1,7 +1,7 @@
-#include "window/buttons.h"
+#include "window/toolkit/buttons.h"
 
 #include "colour/errors.h"
-#include "window/form.h"
+#include "window/toolkit/form.h"
 
 #include <QCheckBox>
 #include <QPushButton>

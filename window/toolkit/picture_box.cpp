@@ -1,7 +1,7 @@
-#include "window/picture_box.h"
+#include "window/toolkit/picture_box.h"
 
-#include "window/back_colour.h"
-#include "window/form.h"
+#include "window/toolkit/back_colour.h"
+#include "window/toolkit/form.h"
 
 #include "window/design_table.h"
 

@@ -1,5 +1,5 @@
 // The program's generator: draws in [0, 1) spread over the whole range, re-seeded by the time.
-#include "platform/qt_random_source.h"
+#include "platform/qt/qt_random_source.h"
 
 #include <QTest>
 

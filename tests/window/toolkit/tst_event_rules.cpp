@@ -1,11 +1,11 @@
 // The toolkit rules the window's handlers rely on, each checked on a small form of its own.
 #include "colour/errors.h"
 #include "platform/doubles/fake_platform.h"
-#include "window/buttons.h"
-#include "window/form.h"
-#include "window/scroll_bar.h"
-#include "window/static_controls.h"
-#include "window/text_field.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/form.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/text_field.h"
 
 #include <QApplication>
 #include <QClipboard>

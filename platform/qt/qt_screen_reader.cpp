@@ -1,4 +1,4 @@
-#include "platform/qt_screen_reader.h"
+#include "platform/qt/qt_screen_reader.h"
 
 #include <QCursor>
 #include <QGuiApplication>

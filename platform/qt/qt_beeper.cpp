@@ -1,4 +1,4 @@
-#include "platform/qt_beeper.h"
+#include "platform/qt/qt_beeper.h"
 
 #include <QApplication>
 

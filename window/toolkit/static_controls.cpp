@@ -1,7 +1,7 @@
-#include "window/static_controls.h"
+#include "window/toolkit/static_controls.h"
 
-#include "window/back_colour.h"
-#include "window/form.h"
+#include "window/toolkit/back_colour.h"
+#include "window/toolkit/form.h"
 
 #include <QGroupBox>
 #include <QLabel>
