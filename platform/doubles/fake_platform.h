@@ -2,10 +2,10 @@
 
 #include "platform/beeper.h"
 #include "platform/clipboard.h"
+#include "platform/doubles/fake_system_colours.h"
 #include "platform/platform.h"
 #include "platform/random_source.h"
 #include "platform/screen_reader.h"
-#include "platform/system_colours.h"
 #include "settings/doubles/fake_settings_store.h"
 
 #include <QString>
@@ -39,20 +39,6 @@ class FakeBeeper : public Beeper {
 public:
     void Beep() override { ++beeps; }
     int beeps = 0;
-};
-
-// A desktop palette the test sets, with a log of the indices read.
-class FakeSystemColours : public SystemColours {
-public:
-    FakeSystemColours() { colours.fill(0x00C0FFEE); }
-    PackedColour GetSysColor(int index) override {
-        reads.push_back(index);
-        if (index < 0 || index >= static_cast<int>(colours.size()))
-            return 0;
-        return colours[static_cast<std::size_t>(index)];
-    }
-    std::array<PackedColour, 25> colours{};
-    std::vector<int> reads;
 };
 
 // Plays the scripted draws in order, then goes on from a fixed seed; logs each call in order.

@@ -9,9 +9,7 @@ namespace lumivik {
 FormWindow::FormWindow(Form& form)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      form_(form) {
-    setObjectName(QStringLiteral("frmRGB"));
-}
+      form_(form) {}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     form_.RaiseUnload();

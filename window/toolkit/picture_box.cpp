@@ -3,7 +3,7 @@
 #include "window/toolkit/back_colour.h"
 #include "window/toolkit/form.h"
 
-#include "window/design_table.h"
+#include "window/toolkit/units.h"
 
 #include <QApplication>
 #include <QDrag>

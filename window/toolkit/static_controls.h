@@ -1,8 +1,8 @@
 #pragma once
 
 #include "colour/packed_colour.h"
-#include "window/design_table.h"
 #include "window/toolkit/control.h"
+#include "window/toolkit/units.h"
 
 class QGroupBox;
 class QLabel;

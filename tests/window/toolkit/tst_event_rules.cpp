@@ -1,6 +1,6 @@
 // The toolkit rules the window's handlers rely on, each checked on a small form of its own.
 #include "colour/errors.h"
-#include "platform/doubles/fake_platform.h"
+#include "platform/doubles/fake_system_colours.h"
 #include "window/toolkit/buttons.h"
 #include "window/toolkit/form.h"
 #include "window/toolkit/scroll_bar.h"
