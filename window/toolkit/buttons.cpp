@@ -4,6 +4,7 @@
 #include "window/toolkit/form.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -17,12 +18,7 @@ PushButton::PushButton(Form& form, QString name, int tabIndex, QWidget* parent)
     button_->setObjectName(Name());
     button_->setFocusPolicy(Qt::TabFocus);
     button_->setAutoDefault(false);
-    QObject::connect(button_, &QPushButton::clicked, button_, [this] {
-        form_.Dispatch(Name() + QStringLiteral(" click"), [this] {
-            if (onClick)
-                onClick();
-        });
-    });
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] { Raise("click", onClick); });
 }
 
 QWidget* PushButton::Widget() const {
@@ -37,12 +33,7 @@ CheckBox::CheckBox(Form& form, QString name, int tabIndex, QWidget* parent)
     : Control(form, std::move(name), tabIndex), box_(new QCheckBox(parent)) {
     box_->setObjectName(Name());
     box_->setFocusPolicy(Qt::TabFocus);
-    QObject::connect(box_, &QCheckBox::clicked, box_, [this] {
-        form_.Dispatch(Name() + QStringLiteral(" click"), [this] {
-            if (onClick)
-                onClick();
-        });
-    });
+    QObject::connect(box_, &QCheckBox::clicked, box_, [this] { Raise("click", onClick); });
 }
 
 QWidget* CheckBox::Widget() const {
@@ -118,6 +109,20 @@ bool OptionButton::IsTabStop() const {
         return a->TabIndex() < b->TabIndex();
     });
     return *first == this;
+}
+
+// Within the group the arrows select the button they reach.
+bool OptionButton::FilterKey(const QKeyEvent& event) {
+    const std::optional<bool> forward = ArrowForward(event);
+    if (!forward)
+        return false;
+    OptionButton* next = Neighbour(*forward);
+    form_.Dispatch(QStringLiteral("arrow"), [this, next] {
+        next->SetFocus();
+        if (form_.ActiveControl() == next)
+            next->SetValue(true);
+    });
+    return true;
 }
 
 OptionButton* OptionButton::Neighbour(bool forward) {

@@ -17,6 +17,7 @@ public:
     PushButton(Form& form, QString name, int tabIndex, QWidget* parent);
     QWidget* Widget() const override;
     bool TakesFocus() const override { return true; }
+    bool FilterKey(const QKeyEvent& event) override { return MoveFocusByArrow(event); }
     void SetCaption(const QString& caption);
 
     std::function<void()> onClick;
@@ -32,6 +33,7 @@ public:
     CheckBox(Form& form, QString name, int tabIndex, QWidget* parent);
     QWidget* Widget() const override;
     bool TakesFocus() const override { return true; }
+    bool FilterKey(const QKeyEvent& event) override { return MoveFocusByArrow(event); }
     void SetCaption(const QString& caption);
 
     int Value() const;
@@ -58,6 +60,7 @@ public:
     bool TakesFocus() const override { return true; }
     // Tab visits the group once: at the selected button, or at its first when none is selected.
     bool IsTabStop() const override;
+    bool FilterKey(const QKeyEvent& event) override;
     // The next button of the group in the order they were laid out, or the previous one; round
     // at the ends. The tab numbers of a group need not follow its buttons across the frame.
     OptionButton* Neighbour(bool forward);

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class QInputMethodEvent;
+class QKeyEvent;
 class QWidget;
 
 namespace lumivik {
@@ -39,10 +41,29 @@ public:
     // Gives this control the focus as a move by the user would: validate, lost, got focus.
     void SetFocus();
 
+    // What the form asks of the control it moves the focus from or delivers input to; each kind
+    // of control answers for itself.
+    // Raised before the focus leaves; setting the flag keeps the focus here.
+    virtual void RaiseValidate(bool& /*cancel*/) {}
+    // A key pressed on this control: true when the keystroke is used up.
+    virtual bool FilterKey(const QKeyEvent& /*event*/) { return false; }
+    // Characters that the input method composed for this control.
+    virtual void FilterComposed(QInputMethodEvent& /*event*/) {}
+    // Whether the press that gave this control the focus is kept from it, and what follows.
+    virtual bool KeepsFocusingPress() const { return false; }
+
     std::function<void()> onGotFocus;
     std::function<void()> onLostFocus;
 
 protected:
+    // Input from the user reaches a handler here: through the form's event boundary, and only
+    // when a handler is attached. The event's name says what failed should the handler fail.
+    void Raise(const char* event, const std::function<void()>& handler);
+    // Right and Down go forward, Left and Up back; none for other keys.
+    static std::optional<bool> ArrowForward(const QKeyEvent& event);
+    // Arrow keys that keep to the tab order: Qt would move the focus in creation order.
+    bool MoveFocusByArrow(const QKeyEvent& event);
+
     Form& form_;
 
 private:

@@ -2,11 +2,8 @@
 
 #include "colour/errors.h"
 #include "window/toolkit/back_colour.h"
-#include "window/toolkit/buttons.h"
 #include "window/toolkit/control.h"
 #include "window/toolkit/form_window.h"
-#include "window/toolkit/scroll_bar.h"
-#include "window/toolkit/text_field.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -18,22 +15,6 @@
 #include <cstdio>
 
 namespace lumivik {
-
-namespace {
-
-bool IsArrowKey(const QKeyEvent& event) {
-    switch (event.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 Form::Form(SystemColours& systemColours)
     : systemColours_(systemColours), window_(std::make_unique<FormWindow>(*this)) {
@@ -150,14 +131,24 @@ void Form::RaiseUnload() {
 }
 
 void Form::Dispatch(const QString& what, const std::function<void()>& handler) {
+    RunReporting(handler, [&what] { return what; });
+}
+
+void Form::Dispatch(const Control& control, const char* event,
+                    const std::function<void()>& handler) {
+    RunReporting(handler, [&] { return control.Name() + QLatin1Char(' ') + QLatin1String(event); });
+}
+
+void Form::RunReporting(const std::function<void()>& handler,
+                        const std::function<QString()>& describe) {
     try {
         handler();
     } catch (const RuntimeError& error) {
-        reportUntrapped(
-            QStringLiteral("untrapped error in %1: %2").arg(what, QString::fromUtf8(error.what())));
+        reportUntrapped(QStringLiteral("untrapped error in %1: %2")
+                            .arg(describe(), QString::fromUtf8(error.what())));
     } catch (const std::exception& error) {
         reportUntrapped(
-            QStringLiteral("failure in %1: %2").arg(what, QString::fromUtf8(error.what())));
+            QStringLiteral("failure in %1: %2").arg(describe(), QString::fromUtf8(error.what())));
     }
 }
 
@@ -207,8 +198,7 @@ bool Form::MoveFocus(Control* target) {
         focusRequest_ = nullptr;
         bool cancel = false;
         try {
-            if (auto* field = dynamic_cast<TextField*>(leaving))
-                field->RaiseValidate(cancel);
+            leaving->RaiseValidate(cancel);
         } catch (...) {
             validating_ = false;
             throw;
@@ -257,27 +247,6 @@ bool Form::HandleTabKey(QKeyEvent* event) {
     return true;
 }
 
-// Qt moves the focus from a button in creation order; here the arrows keep to the tab order,
-// and within an option group they select the button they reach.
-bool Form::HandleArrowKey(Control& control, const QKeyEvent& event) {
-    const bool forward = event.key() == Qt::Key_Right || event.key() == Qt::Key_Down;
-    if (auto* option = dynamic_cast<OptionButton*>(&control)) {
-        OptionButton* next = option->Neighbour(forward);
-        Dispatch(QStringLiteral("arrow"), [this, next] {
-            if (MoveFocus(next) && active_ == next)
-                next->SetValue(true);
-        });
-        return true;
-    }
-    if (!dynamic_cast<PushButton*>(&control) && !dynamic_cast<CheckBox*>(&control))
-        return false;
-    Dispatch(QStringLiteral("arrow"), [this, forward] {
-        if (Control* next = NextInTabOrder(active_, forward))
-            MoveFocus(next);
-    });
-    return true;
-}
-
 bool Form::HandleMousePress(QObject* watched, QMouseEvent* event) {
     const bool press = event->type() == QEvent::MouseButtonPress;
     if (captured_) {
@@ -297,17 +266,11 @@ bool Form::HandleMousePress(QObject* watched, QMouseEvent* event) {
     if (!control || !control->CanFocus() || control == active_)
         return false;
     bool moved = false;
-    Dispatch(control->Name() + QStringLiteral(" click focus"),
-             [&] { moved = MoveFocus(control) && active_ == control; });
-    // A validation that kept the focus also keeps the click from the other control. A field whose
-    // got-focus handler selected its text keeps the selection: the press that gave it the focus
-    // would otherwise put the caret where it landed.
-    if (moved && press) {
-        if (const auto* field = dynamic_cast<const TextField*>(control);
-            field && field->SelLength() > 0) {
-            swallowingPress_ = true;
-            return true;
-        }
+    Dispatch(*control, "click focus", [&] { moved = MoveFocus(control) && active_ == control; });
+    // A validation that kept the focus also keeps the click from the other control.
+    if (moved && press && control->KeepsFocusingPress()) {
+        swallowingPress_ = true;
+        return true;
     }
     return !moved;
 }
@@ -322,19 +285,13 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         if (isTab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return HandleTabKey(key);
         Control* control = ControlOf(static_cast<QWidget*>(watched));
-        if (auto* field = dynamic_cast<TextField*>(control))
-            return field->FilterKey(*key);
-        if (auto* bar = dynamic_cast<ScrollBar*>(control))
-            return bar->FilterKey(*key);
-        if (control && IsArrowKey(*key))
-            return HandleArrowKey(*control, *key);
-        return false;
+        return control && control->FilterKey(*key);
     }
     case QEvent::InputMethod: {
         if (!OwnsWidget(watched))
             return false;
-        if (auto* field = dynamic_cast<TextField*>(ControlOf(static_cast<QWidget*>(watched))))
-            field->FilterComposed(*static_cast<QInputMethodEvent*>(event));
+        if (Control* control = ControlOf(static_cast<QWidget*>(watched)))
+            control->FilterComposed(*static_cast<QInputMethodEvent*>(event));
         return false;
     }
     case QEvent::MouseButtonPress:
@@ -363,7 +320,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
             return false;
         Control* control = ControlOf(static_cast<QWidget*>(watched));
         if (control && control != active_ && control->CanFocus() && shown_)
-            Dispatch(control->Name() + QStringLiteral(" focus"), [&] { AdoptFocus(control); });
+            Dispatch(*control, "focus", [&] { AdoptFocus(control); });
         return false;
     }
     default:

@@ -68,6 +68,8 @@ public:
     // Runs a handler for input from the user. An error that nothing trapped is reported as one
     // line and the program goes on.
     void Dispatch(const QString& what, const std::function<void()>& handler);
+    // The same for an event of one control; the report names the control and the event.
+    void Dispatch(const Control& control, const char* event, const std::function<void()>& handler);
     // Where untrapped errors are reported; standard error unless a test listens.
     std::function<void(const QString& line)> reportUntrapped;
 
@@ -93,7 +95,9 @@ private:
     bool OwnsWidget(const QObject* object) const;
     bool MoveFocus(Control* target);
     bool HandleTabKey(QKeyEvent* event);
-    bool HandleArrowKey(Control& control, const QKeyEvent& event);
+    // The description of what ran is made only when there is something to report.
+    void RunReporting(const std::function<void()>& handler,
+                      const std::function<QString()>& describe);
     bool HandleMousePress(QObject* watched, QMouseEvent* event);
     void AdoptFocus(Control* control);
 

@@ -121,10 +121,7 @@ void PictureBox::SetToolTip(const QString& text) {
 }
 
 void PictureBox::Clicked() {
-    form_.Dispatch(Name() + QStringLiteral(" click"), [this] {
-        if (onClick)
-            onClick();
-    });
+    Raise("click", onClick);
 }
 
 void PictureBox::StartDrag(QPoint hotSpot) {
@@ -153,10 +150,11 @@ Control* PictureBox::DropSource(const QDropEvent& event) const {
 }
 
 void PictureBox::Drop(Control& source, QPointF positionTwips) {
-    form_.Dispatch(Name() + QStringLiteral(" drag-drop"), [&] {
-        if (onDragDrop)
-            onDragDrop(source, static_cast<float>(positionTwips.x()),
-                       static_cast<float>(positionTwips.y()));
+    if (!onDragDrop)
+        return;
+    Raise("drag-drop", [&] {
+        onDragDrop(source, static_cast<float>(positionTwips.x()),
+                   static_cast<float>(positionTwips.y()));
     });
 }
 

@@ -15,20 +15,13 @@ ScrollBar::ScrollBar(Form& form, QString name, int tabIndex, QWidget* parent)
     bar_->setFocusPolicy(Qt::TabFocus);
     bar_->setPageStep(10);
     QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this] {
-        const bool dragging = bar_->isSliderDown();
-        form_.Dispatch(Name() + (dragging ? QStringLiteral(" scroll") : QStringLiteral(" change")),
-                       [this, dragging] {
-                           const auto& handler = dragging ? onScroll : onChange;
-                           if (handler)
-                               handler();
-                       });
+        if (bar_->isSliderDown())
+            Raise("scroll", onScroll);
+        else
+            Raise("change", onChange);
     });
-    QObject::connect(bar_, &QScrollBar::sliderReleased, bar_, [this] {
-        form_.Dispatch(Name() + QStringLiteral(" change"), [this] {
-            if (onChange)
-                onChange();
-        });
-    });
+    QObject::connect(bar_, &QScrollBar::sliderReleased, bar_,
+                     [this] { Raise("change", onChange); });
 }
 
 QWidget* ScrollBar::Widget() const {

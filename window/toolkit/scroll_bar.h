@@ -26,8 +26,8 @@ public:
     std::function<void()> onChange;
     std::function<void()> onScroll;
 
-    // From the form's key filter: QScrollBar leaves the arrow keys, Home and End unused.
-    bool FilterKey(const QKeyEvent& event);
+    // QScrollBar leaves the arrow keys, Home and End unused.
+    bool FilterKey(const QKeyEvent& event) override;
 
 private:
     QScrollBar* bar_;

@@ -68,10 +68,7 @@ void TextField::UserEdited() {
             return;
     }
     shownText_ = text;
-    form_.Dispatch(Name() + QStringLiteral(" change"), [this] {
-        if (onChange)
-            onChange();
-    });
+    Raise("change", onChange);
 }
 
 int TextField::SelStart() const {
@@ -122,7 +119,7 @@ std::optional<std::int16_t> TextField::CharacterCode(const QKeyEvent& event) {
 
 std::int16_t TextField::RaiseKeyPress(std::int16_t typed) {
     std::int16_t keyAscii = typed;
-    form_.Dispatch(Name() + QStringLiteral(" key press"), [&] { onKeyPress(keyAscii); });
+    Raise("key press", [&] { onKeyPress(keyAscii); });
     return keyAscii;
 }
 

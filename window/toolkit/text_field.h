@@ -39,11 +39,13 @@ public:
     std::function<void(std::int16_t& keyAscii)> onKeyPress;
     std::function<void(bool& cancel)> onValidate;
 
-    void RaiseValidate(bool& cancel);
-    // From the form's key filter: true when the keystroke is used up.
-    bool FilterKey(const QKeyEvent& event);
-    // From the form's filter: drops or replaces composed characters as typed ones are.
-    void FilterComposed(QInputMethodEvent& event);
+    void RaiseValidate(bool& cancel) override;
+    bool FilterKey(const QKeyEvent& event) override;
+    // Drops or replaces composed characters as typed ones are.
+    void FilterComposed(QInputMethodEvent& event) override;
+    // A field whose got-focus handler selected its text keeps the selection: the press that gave
+    // it the focus would otherwise put the caret where it landed.
+    bool KeepsFocusingPress() const override { return SelLength() > 0; }
 
     // The 8-bit character code of a keystroke, or none for keys that type no character.
     static std::optional<std::int16_t> CharacterCode(const QKeyEvent& event);

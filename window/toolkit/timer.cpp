@@ -5,15 +5,9 @@
 namespace lumivik {
 
 Timer::Timer(Form& form, QString name)
-    : Control(form, std::move(name), -1), standIn_(std::make_unique<QWidget>()),
-      eventName_(Name() + QStringLiteral(" timer")) {
+    : Control(form, std::move(name), -1), standIn_(std::make_unique<QWidget>()) {
     standIn_->setObjectName(Name());
-    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
-        form_.Dispatch(eventName_, [this] {
-            if (onTimer)
-                onTimer();
-        });
-    });
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Raise("timer", onTimer); });
 }
 
 QWidget* Timer::Widget() const {

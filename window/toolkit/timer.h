@@ -33,7 +33,6 @@ private:
 
     std::unique_ptr<QWidget> standIn_;
     QTimer timer_;
-    QString eventName_; // made once: a tick does nothing it need not
     int interval_ = 0;
     bool enabled_ = false;
 };
