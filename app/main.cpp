@@ -1,9 +1,9 @@
 #include "platform/qt/platform_loader.h"
+#include "platform/reports.h"
 #include "window/frm_rgb.h"
 
 #include <QApplication>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -18,15 +18,23 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-// Qt ends with an abort when its display cannot be opened; end plainly instead.
-void ReportStartFailure(QtMsgType type, const QMessageLogContext&, const QString& message) {
+QtMessageHandler standardHandler = nullptr;
+
+// Qt ends with an abort when its display cannot be opened; end plainly instead. A message
+// handler cannot log itself, so it hands the report to the standard handler as the report
+// category would.
+void ReportStartFailure(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        standardHandler(type, context, message);
         return;
     }
-    const char* display = std::getenv("DISPLAY");
-    std::fprintf(stderr, "lumivik: cannot open the display%s%s\n", display ? " " : "",
-                 display ? display : "");
+    if (lumivik::Reports().isCriticalEnabled()) {
+        const QMessageLogContext reports(nullptr, 0, nullptr, lumivik::Reports().categoryName());
+        const QString display = qEnvironmentVariable("DISPLAY");
+        standardHandler(QtCriticalMsg, reports,
+                        QStringLiteral("cannot open the display") +
+                            (display.isEmpty() ? QString() : QLatin1Char(' ') + display));
+    }
     std::_Exit(2);
 }
 
@@ -34,11 +42,11 @@ void ReportStartFailure(QtMsgType type, const QMessageLogContext&, const QString
 
 int main(int argc, char* argv[]) {
     if (!HasDisplay()) {
-        std::fprintf(stderr, "lumivik: no display found: start it from a desktop session (DISPLAY "
-                             "or WAYLAND_DISPLAY is not set)\n");
+        qCCritical(lumivik::Reports, "no display found: start it from a desktop session (DISPLAY "
+                                     "or WAYLAND_DISPLAY is not set)");
         return 2;
     }
-    const QtMessageHandler standardHandler = qInstallMessageHandler(ReportStartFailure);
+    standardHandler = qInstallMessageHandler(ReportStartFailure);
     QApplication app(argc, argv);
     qInstallMessageHandler(standardHandler);
     // A steady caret: a blinking one would keep a timer running in an idle window.

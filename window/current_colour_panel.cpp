@@ -2,14 +2,13 @@
 #include "colour/numeric_text.h"
 #include "platform/beeper.h"
 #include "platform/clipboard.h"
+#include "platform/reports.h"
 #include "window/frm_rgb.h"
 #include "window/toolkit/buttons.h"
 #include "window/toolkit/picture_box.h"
 #include "window/toolkit/scroll_bar.h"
 #include "window/toolkit/static_controls.h"
 #include "window/toolkit/text_field.h"
-
-#include <cstdio>
 
 namespace lumivik {
 
@@ -85,10 +84,8 @@ void frmRGB::CopyChosenCode(const QString& hexCode) {
                                                          {optHtm, txtHtmlValue->Text()}};
     for (const auto& [option, code] : choices) {
         if (option->Value()) {
-            if (!platform_.clipboard->SetText(code)) {
-                std::fprintf(stderr, "lumivik: the clipboard could not be written\n");
-                std::fflush(stderr);
-            }
+            if (!platform_.clipboard->SetText(code))
+                qCWarning(Reports, "the clipboard could not be written");
             return;
         }
     }

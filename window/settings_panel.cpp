@@ -1,3 +1,4 @@
+#include "platform/reports.h"
 #include "settings/saved_settings.h"
 #include "window/frm_rgb.h"
 #include "window/toolkit/buttons.h"
@@ -52,9 +53,9 @@ private:
 void frmRGB::LoadSettings() {
     SettingsControls controls(*this);
     for (const QString& key : lumivik::LoadSettings(*platform_.settings, controls)) {
-        form_.reportUntrapped(
-            QStringLiteral("the saved setting \"%1\" cannot be loaded; its default is used")
-                .arg(key));
+        qCWarning(Reports).noquote()
+            << QStringLiteral("the saved setting \"%1\" cannot be loaded; its default is used")
+                   .arg(key);
     }
 }
 

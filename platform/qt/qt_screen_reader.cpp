@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace lumivik {
 
@@ -17,14 +16,6 @@ namespace {
 constexpr ScreenHandle AllScreens = 1;
 
 } // namespace
-
-void QtScreenReader::ReportOnce(const char* why) {
-    if (reported_)
-        return;
-    reported_ = true;
-    std::fprintf(stderr, "lumivik: the screen cannot be read: %s\n", why);
-    std::fflush(stderr);
-}
 
 // Device pixels count from each screen's top left corner, its logical size scaled by its pixel
 // ratio; GetCursorPos and GetPixel only have to agree with each other.
@@ -44,7 +35,7 @@ std::optional<ScreenPoint> QtScreenReader::GetCursorPos() {
 
 ScreenHandle QtScreenReader::GetDC() {
     if (!QGuiApplication::primaryScreen()) {
-        ReportOnce("there is no screen");
+        problem_.Report("there is no screen");
         return NoScreenHandle;
     }
     return AllScreens;
@@ -68,9 +59,9 @@ PackedColour QtScreenReader::GetPixel(ScreenHandle handle, int x, int y) {
         const int ly = static_cast<int>(std::floor(device.y() / ratio));
         const QImage image = screen->grabWindow(0, lx, ly, 1, 1).toImage();
         if (image.isNull()) {
-            ReportOnce(qPrintable(QStringLiteral("the %1 platform gives programs no access to "
-                                                 "the screen's pixels")
-                                      .arg(QGuiApplication::platformName())));
+            problem_.Report(qPrintable(QStringLiteral("the %1 platform gives programs no access to "
+                                                      "the screen's pixels")
+                                           .arg(QGuiApplication::platformName())));
             return InvalidColour;
         }
         const int sx = std::clamp(device.x() - static_cast<int>(std::lround(lx * ratio)), 0,

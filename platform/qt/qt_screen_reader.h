@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/qt/screen_problem.h"
 #include "platform/screen_reader.h"
 
 namespace lumivik {
@@ -15,8 +16,7 @@ public:
     PackedColour GetPixel(ScreenHandle handle, int x, int y) override;
 
 private:
-    void ReportOnce(const char* why);
-    bool reported_ = false;
+    ScreenProblem problem_;
 };
 
 } // namespace lumivik

@@ -5,7 +5,6 @@
 #include <xcb/xcb.h>
 
 #include <bit>
-#include <cstdio>
 #include <cstdlib>
 
 namespace lumivik {
@@ -49,23 +48,15 @@ X11ScreenReader::X11ScreenReader(xcb_connection_t* connection) : connection_(con
     pointerRoot_ = firstRoot_;
 }
 
-void X11ScreenReader::ReportOnce(const char* why) {
-    if (reported_)
-        return;
-    reported_ = true;
-    std::fprintf(stderr, "lumivik: the screen cannot be read: %s\n", why);
-    std::fflush(stderr);
-}
-
 std::optional<ScreenPoint> X11ScreenReader::GetCursorPos() {
     if (xcb_connection_has_error(connection_) || firstRoot_ == 0) {
-        ReportOnce("the connection to the X server is broken");
+        problem_.Report("the connection to the X server is broken");
         return std::nullopt;
     }
     const Reply<xcb_query_pointer_reply_t> reply(
         xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, firstRoot_), nullptr));
     if (!reply) {
-        ReportOnce("the X server does not tell where the pointer is");
+        problem_.Report("the X server does not tell where the pointer is");
         return std::nullopt;
     }
     // The position is relative to the root window of the screen the pointer is on.
@@ -77,7 +68,7 @@ std::optional<ScreenPoint> X11ScreenReader::GetCursorPos() {
 // root window to read from; releasing it frees nothing.
 ScreenHandle X11ScreenReader::GetDC() {
     if (xcb_connection_has_error(connection_) || pointerRoot_ == 0) {
-        ReportOnce("the connection to the X server is broken");
+        problem_.Report("the connection to the X server is broken");
         return NoScreenHandle;
     }
     return pointerRoot_;
@@ -99,13 +90,13 @@ PackedColour X11ScreenReader::GetPixel(ScreenHandle handle, int x, int y) {
     if (!reply) {
         // A point off the screen is refused too; only a refusal of a point on it says much.
         if (x >= 0 && y >= 0)
-            ReportOnce("the X server refused to give a pixel of the root window");
+            problem_.Report("the X server refused to give a pixel of the root window");
         return InvalidColour;
     }
     const PixelLayout& layout = LayoutFor(reply->depth, reply->visual);
     if (!layout.usable) {
-        ReportOnce("the screen's pixel format has no direct red, green and blue (a palette "
-                   "display?)");
+        problem_.Report("the screen's pixel format has no direct red, green and blue (a palette "
+                        "display?)");
         return InvalidColour;
     }
     const int bytes = layout.bitsPerPixel / 8;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/qt/screen_problem.h"
 #include "platform/screen_reader.h"
 
 #include <cstdint>
@@ -33,14 +34,13 @@ private:
         bool usable = false;
     };
     const PixelLayout& LayoutFor(std::uint8_t depth, std::uint32_t visual);
-    void ReportOnce(const char* why);
 
     xcb_connection_t* connection_;
     std::uint32_t firstRoot_ = 0;
     // The root window of the screen the pointer was last found on.
     std::uint32_t pointerRoot_ = 0;
     PixelLayout layout_;
-    bool reported_ = false;
+    ScreenProblem problem_;
 };
 
 } // namespace lumivik

@@ -177,7 +177,8 @@ private slots:
         f.platform.clipboard.refuse = true;
         f.Get<ScrollBar>("sldBlue")->SetValue(255);
         QCOMPARE(Text("txtHexValue"), QStringLiteral("#0000FF"));
-        QVERIFY(f.untrapped.isEmpty());
+        // Reported, but no error: nothing was cut short.
+        QCOMPARE(f.untrapped, QStringList{QStringLiteral("the clipboard could not be written")});
     }
 
     void digitCountAcceptsOnlyDigitsAndBackspace_data() {

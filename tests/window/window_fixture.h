@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/doubles/caught_reports.h"
 #include "platform/doubles/fake_platform.h"
 #include "window/frm_rgb.h"
 #include "window/toolkit/form.h"
@@ -13,11 +14,12 @@
 namespace lumivik {
 
 // A fresh window on fake desktop services, opened as the program opens it, with the lines that
-// the event boundary reports for untrapped errors collected instead of printed.
+// the program reports (untrapped errors among them) collected instead of printed.
 struct WindowFixture {
+    CaughtReports reports;
+    QStringList& untrapped = reports.lines;
     FakePlatform platform;
     std::unique_ptr<frmRGB> window;
-    QStringList untrapped;
 
     void Open() {
         window.reset();
@@ -30,8 +32,8 @@ struct WindowFixture {
     void Reopen() {
         window.reset();
         untrapped.clear();
+        reports.Listen();
         window = std::make_unique<frmRGB>(platform.Services());
-        window->form().reportUntrapped = [this](const QString& line) { untrapped.append(line); };
         window->Open();
         QVERIFY(QTest::qWaitForWindowActive(window->form().Window()));
     }

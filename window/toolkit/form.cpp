@@ -1,6 +1,7 @@
 #include "window/toolkit/form.h"
 
 #include "colour/errors.h"
+#include "platform/reports.h"
 #include "window/toolkit/back_colour.h"
 #include "window/toolkit/control.h"
 #include "window/toolkit/form_window.h"
@@ -12,16 +13,11 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace lumivik {
 
 Form::Form(SystemColours& systemColours)
     : systemColours_(systemColours), window_(std::make_unique<FormWindow>(*this)) {
-    reportUntrapped = [](const QString& line) {
-        std::fprintf(stderr, "lumivik: %s\n", line.toLocal8Bit().constData());
-        std::fflush(stderr);
-    };
     qApp->installEventFilter(this);
 }
 
@@ -144,11 +140,11 @@ void Form::RunReporting(const std::function<void()>& handler,
     try {
         handler();
     } catch (const RuntimeError& error) {
-        reportUntrapped(QStringLiteral("untrapped error in %1: %2")
-                            .arg(describe(), QString::fromUtf8(error.what())));
+        qCWarning(Reports).noquote() << QStringLiteral("untrapped error in %1: %2")
+                                            .arg(describe(), QString::fromUtf8(error.what()));
     } catch (const std::exception& error) {
-        reportUntrapped(
-            QStringLiteral("failure in %1: %2").arg(describe(), QString::fromUtf8(error.what())));
+        qCWarning(Reports).noquote()
+            << QStringLiteral("failure in %1: %2").arg(describe(), QString::fromUtf8(error.what()));
     }
 }
 

@@ -66,12 +66,10 @@ public:
     Control* NextInTabOrder(const Control* from, bool forward) const;
 
     // Runs a handler for input from the user. An error that nothing trapped is reported as one
-    // line and the program goes on.
+    // line through the program's report category and the program goes on.
     void Dispatch(const QString& what, const std::function<void()>& handler);
     // The same for an event of one control; the report names the control and the event.
     void Dispatch(const Control& control, const char* event, const std::function<void()>& handler);
-    // Where untrapped errors are reported; standard error unless a test listens.
-    std::function<void(const QString& line)> reportUntrapped;
 
     std::function<void()> onUnload;
 

@@ -1,5 +1,6 @@
 // The toolkit rules the window's handlers rely on, each checked on a small form of its own.
 #include "colour/errors.h"
+#include "platform/doubles/caught_reports.h"
 #include "platform/doubles/fake_system_colours.h"
 #include "window/toolkit/buttons.h"
 #include "window/toolkit/form.h"
@@ -21,6 +22,8 @@ namespace {
 // A form with two text fields, a scroll bar, a check box, two option buttons and a button,
 // in this tab order; every handler run is logged as "control:event".
 struct SmallForm {
+    CaughtReports reports;
+    QStringList& untrapped = reports.lines;
     FakeSystemColours colours;
     Form form{colours};
     TextField* first = nullptr;
@@ -31,7 +34,6 @@ struct SmallForm {
     OptionButton* optionB = nullptr;
     PushButton* button = nullptr;
     QStringList log;
-    QStringList untrapped;
 
     SmallForm() {
         QWidget* w = form.Window();
@@ -59,7 +61,6 @@ struct SmallForm {
         second->onChange = [this] { log << QStringLiteral("second:change=") + second->Text(); };
         bar->onChange = [this] { log << QStringLiteral("bar:change=%1").arg(bar->Value()); };
         box->onClick = [this] { log << QStringLiteral("box:click=%1").arg(box->Value()); };
-        form.reportUntrapped = [this](const QString& line) { untrapped << line; };
     }
 
     void Show() {
