@@ -10,13 +10,15 @@ class SettingsStore;
 class SystemColours;
 
 // The services of the desktop that the window uses, chosen once at start-up (or by a test).
+// The owner keeps them alive as long as the window.
 struct Platform {
-    Clipboard* clipboard;
-    Beeper* beeper;
-    SystemColours* systemColours;
-    RandomSource* random = nullptr;
+    Clipboard& clipboard;
+    Beeper& beeper;
+    SystemColours& systemColours;
+    RandomSource& random;
+    SettingsStore& settings;
+    // None where no screen can be asked at all; a pick then reads black.
     ScreenReader* screen = nullptr;
-    SettingsStore* settings = nullptr;
 };
 
 } // namespace lumivik

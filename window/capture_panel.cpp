@@ -101,7 +101,7 @@ void frmRGB::ShowPickedColor() {
                                     .arg(static_cast<std::uint32_t>(value), 8, 16, QChar(u'0'))
                                     .toUpper());
         });
-        Guarded([&] { value = platform_.systemColours->GetSysColor(value & 0xFF); });
+        Guarded([&] { value = platform_.systemColours.GetSysColor(value & 0xFF); });
     } else {
         value = PickedColor;
     }
@@ -116,7 +116,7 @@ void frmRGB::ShowPickedColor() {
 
 // Read afresh on every lookup: the desktop's colours may have changed since the last one.
 PackedColour frmRGB::SysColorConstant(PackedColour color) {
-    SystemColours& colours = *platform_.systemColours;
+    SystemColours& colours = platform_.systemColours;
     return lumivik::SysColorConstant(color,
                                      [&colours](int index) { return colours.GetSysColor(index); });
 }

@@ -179,7 +179,7 @@ void frmRGB::DecimalChannel_Validate(TextField* field, std::int32_t& channel, bo
         if (field->Text().isEmpty())
             field->SetText(QStringLiteral("0"));
         if (LeadingNumber(Std(field->Text())) > MaxChannel) {
-            platform_.beeper->Beep();
+            platform_.beeper.Beep();
             field->SetText(QString::number(channel));
             field->SetFocus();
             return;
@@ -231,7 +231,7 @@ void frmRGB::decColor_Validate(bool&) {
         if (decColor->Text().isEmpty())
             decColor->SetText(QStringLiteral("0"));
         if (LeadingNumber(Std(decColor->Text())) > MaxPacked) {
-            platform_.beeper->Beep();
+            platform_.beeper.Beep();
             decColor->SetText(QString::number(colorRecord.LongValue));
             decColor->SetFocus();
             return;
@@ -250,7 +250,7 @@ void frmRGB::HexColor_Validate(bool&) {
         HexColor->SetText(QStringLiteral("000000"));
     const std::string decimal = Hex2Dec(Std(HexColor->Text()));
     if (LeadingNumber(decimal) > MaxPacked) {
-        platform_.beeper->Beep();
+        platform_.beeper.Beep();
         HexColor->SetText(HexDigits(colorRecord.LongValue, 6));
         HexColor->SetFocus();
         return;

@@ -84,7 +84,7 @@ void frmRGB::CopyChosenCode(const QString& hexCode) {
                                                          {optHtm, txtHtmlValue->Text()}};
     for (const auto& [option, code] : choices) {
         if (option->Value()) {
-            if (!platform_.clipboard->SetText(code))
+            if (!platform_.clipboard.SetText(code))
                 qCWarning(Reports, "the clipboard could not be written");
             return;
         }
@@ -103,14 +103,14 @@ void frmRGB::ColourSlider_Change(ScrollBar* slider, Label* swatch, Label* valueL
 void frmRGB::txtNumChars_KeyPress(std::int16_t& keyAscii) {
     const bool digit = keyAscii >= '0' && keyAscii <= '9';
     if (!digit && keyAscii != 8) {
-        platform_.beeper->Beep();
+        platform_.beeper.Beep();
         keyAscii = 0;
     }
 }
 
 void frmRGB::txtNumChars_Change() {
     if (LeadingNumber(txtNumChars->Text().toStdString()) == 0) {
-        platform_.beeper->Beep();
+        platform_.beeper.Beep();
         txtNumChars->SetText(QStringLiteral("1"));
         txtNumChars->SelectAll();
     }

@@ -39,7 +39,7 @@ void frmRGB::cmdRandom_Click() {
     Label6->SetCaption(QString::fromUtf8("SLUMPA FÄRG"));
     const float secondsSinceMidnight =
         static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
-    RandomSource& generator = *platform_.random;
+    RandomSource& generator = platform_.random;
     generator.Seed(secondsSinceMidnight);
     const auto channel = [&generator] {
         return static_cast<std::int16_t>(std::floor(generator.Next() * 256.0f));

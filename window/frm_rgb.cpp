@@ -13,7 +13,7 @@
 
 namespace lumivik {
 
-frmRGB::frmRGB(Platform platform) : platform_(platform), form_(*platform.systemColours) {
+frmRGB::frmRGB(Platform platform) : platform_(platform), form_(platform.systemColours) {
     form_.Window()->setObjectName(QStringLiteral("frmRGB"));
     form_.SetCaption(QStringLiteral("Spektrova v1.0"));
     form_.SetBackColour(WindowBackColour);

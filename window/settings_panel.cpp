@@ -52,7 +52,7 @@ private:
 
 void frmRGB::LoadSettings() {
     SettingsControls controls(*this);
-    for (const QString& key : lumivik::LoadSettings(*platform_.settings, controls)) {
+    for (const QString& key : lumivik::LoadSettings(platform_.settings, controls)) {
         qCWarning(Reports).noquote()
             << QStringLiteral("the saved setting \"%1\" cannot be loaded; its default is used")
                    .arg(key);
@@ -63,7 +63,7 @@ void frmRGB::LoadSettings() {
 // closes all the same.
 void frmRGB::SaveSettings() {
     const SettingsControls controls(*this);
-    lumivik::SaveSettings(*platform_.settings, controls);
+    lumivik::SaveSettings(platform_.settings, controls);
 }
 
 } // namespace lumivik

@@ -119,12 +119,12 @@ private:
 class FakePlatform {
 public:
     Platform Services() {
-        Platform services{
-            .clipboard = &clipboard, .beeper = &beeper, .systemColours = &systemColours};
-        services.screen = &screen;
-        services.random = &random;
-        services.settings = &settings;
-        return services;
+        return {.clipboard = clipboard,
+                .beeper = beeper,
+                .systemColours = systemColours,
+                .random = random,
+                .settings = settings,
+                .screen = &screen};
     }
 
     FakeClipboard clipboard;

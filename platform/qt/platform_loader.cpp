@@ -19,12 +19,12 @@ namespace {
 class QtPlatform : public DesktopPlatform {
 public:
     Platform Services() override {
-        Platform services{
-            .clipboard = &clipboard_, .beeper = &beeper_, .systemColours = &systemColours_};
-        services.screen = screen_.get();
-        services.random = &random_;
-        services.settings = &settings_;
-        return services;
+        return {.clipboard = clipboard_,
+                .beeper = beeper_,
+                .systemColours = systemColours_,
+                .random = random_,
+                .settings = settings_,
+                .screen = screen_.get()};
     }
 
     // The screen is read directly where the program runs on X11, through QScreen elsewhere.
