@@ -1,8 +1,9 @@
-#include "colour/errors.h"
+#include "colour/colour_codes.h"
 #include "colour/system_colour.h"
 #include "platform/screen_reader.h"
 #include "platform/system_colours.h"
 #include "window/frm_rgb.h"
+#include "window/guarded.h"
 #include "window/toolkit/buttons.h"
 #include "window/toolkit/static_controls.h"
 #include "window/toolkit/text_field.h"
@@ -15,14 +16,6 @@ namespace lumivik {
 namespace {
 
 constexpr int CaptureTickMilliseconds = 10;
-
-// A step that fails is skipped and the one after it still runs.
-template <typename Step> void Guarded(Step&& step) {
-    try {
-        step();
-    } catch (const RuntimeError&) {
-    }
-}
 
 } // namespace
 
@@ -96,22 +89,16 @@ void frmRGB::ShowPickedColor() {
     PackedColour value = 0;
     Guarded([&] { value = SysColorConstant(PickedColor); });
     if (value < -1) {
-        Guarded([&] {
-            txtVbValue->SetText(QStringLiteral("&H%1&")
-                                    .arg(static_cast<std::uint32_t>(value), 8, 16, QChar(u'0'))
-                                    .toUpper());
-        });
+        Guarded([&] { txtVbValue->SetText(QString::fromStdString(SystemVbLiteral(value))); });
         Guarded([&] { value = platform_.systemColours.GetSysColor(value & 0xFF); });
     } else {
         value = PickedColor;
     }
     Guarded([&] { lblColorBox->SetBackColour(value); });
-    const auto red = static_cast<std::int16_t>(value & 0xFF);
-    const auto green = static_cast<std::int16_t>((value & 0xFF00) / 256);
-    const auto blue = static_cast<std::int16_t>((value & 0xFF0000) / 65536);
-    Guarded([&] { decRed->SetText(QString::number(red)); });
-    Guarded([&] { decGreen->SetText(QString::number(green)); });
-    Guarded([&] { decBlue->SetText(QString::number(blue)); });
+    const Channels channels = ChannelBytes(value);
+    Guarded([&] { decRed->SetText(QString::number(channels.red)); });
+    Guarded([&] { decGreen->SetText(QString::number(channels.green)); });
+    Guarded([&] { decBlue->SetText(QString::number(channels.blue)); });
 }
 
 // Read afresh on every lookup: the desktop's colours may have changed since the last one.

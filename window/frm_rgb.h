@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace lumivik {
 
@@ -71,6 +72,7 @@ private:
     // Converter.
     void WireConverterPanel();
     void RefreshConverter(std::int32_t& red, std::int32_t& green, std::int32_t& blue);
+    void ShowingErrors(const std::function<void()>& handler);
     void SplitPackedIntoRecord();
     void DecimalField_KeyPress(std::int16_t& keyAscii);
     void HexField_KeyPress(std::int16_t& keyAscii);

@@ -110,7 +110,7 @@ void TestConverter::editTravelsThroughNestedHandlers() {
     QFETCH(QString, trace);
     QFETCH(QString, vbValue);
 
-    SetSliders(f, start);
+    f.SetSliders(start);
     Enter(field);
     ChangeTrace changes;
     changes.Attach(f);
@@ -177,7 +177,7 @@ void TestConverter::typing() {
     QFETCH(bool, error);
     QFETCH(int, beeps);
 
-    SetSliders(f, start);
+    f.SetSliders(start);
     Enter(field);
     QTest::keyClicks(f.WidgetOf(field.constData()), keys);
     QCOMPARE(ConverterTexts(f), texts);
@@ -231,7 +231,7 @@ void TestConverter::leavingCommits() {
     QFETCH(int, beeps);
     QFETCH(QString, focus);
 
-    SetSliders(f, start);
+    f.SetSliders(start);
     Enter(field);
     if (!keys.isEmpty())
         QTest::keyClicks(f.WidgetOf(field.constData()), keys);
@@ -269,7 +269,7 @@ void TestConverter::enteringNamesTheConversion() {
     QFETCH(QString, caption);
     QFETCH(bool, hidesError);
 
-    SetSliders(f, 0x1E140A);
+    f.SetSliders(0x1E140A);
     f.Get<ScrollBar>("sldRed")->SetFocus();
     f.Get<Label>("Label10")->SetVisible(true);
     // A click, not a focus move from code: the press must not undo the selection.
@@ -358,7 +358,7 @@ void TestConverter::enterWalksTheTabOrder() {
     QFETCH(QByteArray, from);
     QFETCH(QString, to);
 
-    SetSliders(f, 0x1E140A);
+    f.SetSliders(0x1E140A);
     Enter(from);
     const QString before = ConverterTexts(f);
     QTest::keyClick(f.WidgetOf(from.constData()), Qt::Key_Return);
@@ -418,7 +418,7 @@ void TestConverter::pastedText() {
     QFETCH(int, current);
     QFETCH(bool, error);
 
-    SetSliders(f, 0x1E140A);
+    f.SetSliders(0x1E140A);
     Enter(field);
     Paste(f, field.constData(), pasted);
     // Leaving for a control outside the converter keeps the error label as the commit left it.
@@ -432,7 +432,7 @@ void TestConverter::pastedText() {
 }
 
 void TestConverter::eightDigitsInHexColorAreReportedAndTheWindowGoesOn() {
-    SetSliders(f, 0x1E140A);
+    f.SetSliders(0x1E140A);
     Enter("HexColor");
     QTest::keyClicks(f.WidgetOf("HexColor"), QStringLiteral("FFFFFFFF"));
     Leave();
@@ -455,7 +455,7 @@ void TestConverter::eightDigitsInHexColorAreReportedAndTheWindowGoesOn() {
 // A paste that failed its commit leaves decColor out of step with the record; entering the field
 // again takes its number, so the next rejection goes back to that number, not to the old colour.
 void TestConverter::rejectedCommitRestoresTheNumberShownOnEntry() {
-    SetSliders(f, 0x1E140A);
+    f.SetSliders(0x1E140A);
     Enter("decColor");
     Paste(f, "decColor", QStringLiteral("12x"));
     f.Get<ScrollBar>("sldGreen")->SetFocus();

@@ -192,7 +192,7 @@ private slots:
         const PackedColour colour =
             Compose(((before & 0xFF) + 128) % 256, (((before >> 8) & 0xFF) + 128) % 256,
                     (((before >> 16) & 0xFF) + 128) % 256);
-        SetSliders(f, colour);
+        f.SetSliders(colour);
         QCOMPARE(ConverterTexts(f), TextsFor(colour));
         QCOMPARE(CurrentColour(f), colour);
     }
@@ -201,7 +201,7 @@ private slots:
     void typedDigitsKeepEveryNotationInStep() {
         QFETCH(quint32, seed);
         rng.seed(seed);
-        SetSliders(f, 1 + static_cast<PackedColour>(rng.bounded(0xFFFFFF)));
+        f.SetSliders(1 + static_cast<PackedColour>(rng.bounded(0xFFFFFF)));
         for (int round = 0; round < 80; ++round) {
             const char* field = AnyField();
             Click(field);

@@ -37,13 +37,6 @@ inline PackedColour CurrentColour(const WindowFixture& f) {
     return f.Get<PictureBox>("picCurColor")->BackColour();
 }
 
-// Moves the sliders as a user would drag them, one after the other.
-inline void SetSliders(const WindowFixture& f, PackedColour colour) {
-    f.Get<ScrollBar>("sldRed")->SetValue(colour & 0xFF);
-    f.Get<ScrollBar>("sldGreen")->SetValue((colour >> 8) & 0xFF);
-    f.Get<ScrollBar>("sldBlue")->SetValue((colour >> 16) & 0xFF);
-}
-
 inline QLineEdit* LineEditOf(const WindowFixture& f, const char* name) {
     return qobject_cast<QLineEdit*>(f.WidgetOf(name));
 }

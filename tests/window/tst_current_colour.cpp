@@ -15,11 +15,6 @@ class TestCurrentColour : public QObject {
 
     WindowFixture f;
 
-    void SetSliders(int red, int green, int blue) {
-        f.Get<ScrollBar>("sldRed")->SetValue(red);
-        f.Get<ScrollBar>("sldGreen")->SetValue(green);
-        f.Get<ScrollBar>("sldBlue")->SetValue(blue);
-    }
     QString Text(const char* name) { return f.Get<TextField>(name)->Text(); }
     void ChooseCode(const char* option) {
         f.Get<CheckBox>("chkAutoCopy")->SetValue(1);
@@ -79,7 +74,7 @@ private slots:
         QFETCH(QString, longCode);
         QFETCH(QString, digits);
         QFETCH(QString, qb);
-        SetSliders(red, green, blue);
+        f.SetSliders(red, green, blue);
         const PackedColour colour = Compose(red, green, blue);
         QCOMPARE(f.Get<PictureBox>("picCurColor")->BackColour(), colour);
         QCOMPARE(f.Get<Label>("lblRp")->BackColour(), colour);
@@ -96,15 +91,15 @@ private slots:
 
     // Both name lookups read the colour exactly as the swatch holds it.
     void nameLookupsReadTheCurrentColour() {
-        SetSliders(255, 0, 0);
+        f.SetSliders(255, 0, 0);
         QCOMPARE(f.window->spy_colorvb(), QStringLiteral("vbRed"));
-        SetSliders(128, 0, 0);
+        f.SetSliders(128, 0, 0);
         QCOMPARE(f.window->spy_colorvb(), QStringLiteral("n/a"));
         QCOMPARE(f.window->spy_colorqb(), QStringLiteral("4"));
     }
 
     void channelSwatchShowsOnlyItsChannel() {
-        SetSliders(10, 128, 30);
+        f.SetSliders(10, 128, 30);
         QCOMPARE(f.Get<Label>("lblR")->BackColour(), Compose(10, 0, 0));
         QCOMPARE(f.Get<Label>("lblG")->BackColour(), Compose(0, 128, 0));
         QCOMPARE(f.Get<Label>("lblB")->BackColour(), Compose(0, 0, 30));
@@ -168,7 +163,7 @@ private slots:
         if (anyOption)
             f.Get<OptionButton>("optHex")->SetValue(true);
         f.platform.clipboard.texts.clear();
-        SetSliders(1, 2, 3);
+        f.SetSliders(1, 2, 3);
         QVERIFY(f.platform.clipboard.texts.isEmpty());
     }
 
@@ -268,7 +263,7 @@ private slots:
         green->SetFocus();
         green->SelectAll();
         QTest::keyClicks(green->Widget(), QStringLiteral("12"));
-        SetSliders(40, 50, 60);
+        f.SetSliders(40, 50, 60);
         QCOMPARE(green->Text(), QStringLiteral("12"));
         QCOMPARE(Text("decRed"), QStringLiteral("40"));
         QCOMPARE(Text("decBlue"), QStringLiteral("60"));

@@ -18,11 +18,6 @@ class TestLightness : public QObject {
     WindowFixture f;
     ScrollBar* hLite() { return f.Get<ScrollBar>("hLite"); }
 
-    void SetSliders(int red, int green, int blue) {
-        f.Get<ScrollBar>("sldRed")->SetValue(red);
-        f.Get<ScrollBar>("sldGreen")->SetValue(green);
-        f.Get<ScrollBar>("sldBlue")->SetValue(blue);
-    }
     QList<int> Sliders() {
         return {f.Get<ScrollBar>("sldRed")->Value(), f.Get<ScrollBar>("sldGreen")->Value(),
                 f.Get<ScrollBar>("sldBlue")->Value()};
@@ -69,7 +64,7 @@ private slots:
         QFETCH(QList<int>, expected);
         for (int value : before)
             MoveTo(value);
-        SetSliders(colour[0], colour[1], colour[2]);
+        f.SetSliders(colour[0], colour[1], colour[2]);
         for (int value : moves)
             MoveTo(value);
         QCOMPARE(Sliders(), expected);
@@ -88,7 +83,7 @@ private slots:
     // A drag raises scroll while the thumb moves, each applying its own step, and change at the
     // release with no movement left; that last run still names a desktop element's colour.
     void dragAppliesEachStepAndTheReleaseKeepsTheSystemLiteral() {
-        SetSliders(100, 100, 100);
+        f.SetSliders(100, 100, 100);
         f.platform.systemColours.colours[5] = Compose(111, 111, 111);
         auto* bar = qobject_cast<QScrollBar*>(hLite()->Widget());
         QVERIFY(bar);

@@ -4,6 +4,7 @@
 #include "platform/doubles/fake_platform.h"
 #include "window/frm_rgb.h"
 #include "window/toolkit/form.h"
+#include "window/toolkit/scroll_bar.h"
 
 #include <QStringList>
 #include <QTest>
@@ -42,6 +43,17 @@ struct WindowFixture {
         T* control = window->form().Get<T>(QString::fromUtf8(name));
         Q_ASSERT(control);
         return control;
+    }
+
+    // Moves the sliders as a user would drag them, one after the other.
+    void SetSliders(int red, int green, int blue) const {
+        Get<ScrollBar>("sldRed")->SetValue(red);
+        Get<ScrollBar>("sldGreen")->SetValue(green);
+        Get<ScrollBar>("sldBlue")->SetValue(blue);
+    }
+    void SetSliders(PackedColour colour) const {
+        const Channels channels = ChannelBytes(colour);
+        SetSliders(channels.red, channels.green, channels.blue);
     }
 
     QWidget* WidgetOf(const char* name) const {

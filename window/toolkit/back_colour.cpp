@@ -9,9 +9,8 @@ namespace lumivik {
 QColor ScreenColour(PackedColour colour, SystemColours& systemColours) {
     const PackedColour shown =
         IsSystemColour(colour) ? systemColours.GetSysColor(colour & 0xFF) : colour;
-    const auto bits = static_cast<std::uint32_t>(shown);
-    return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
-                  static_cast<int>((bits >> 16) & 0xFF));
+    const Channels bytes = ChannelBytes(shown);
+    return QColor(bytes.red, bytes.green, bytes.blue);
 }
 
 void PaintBackColour(QWidget& widget, QPalette::ColorRole role, PackedColour colour,
