@@ -103,7 +103,7 @@ void TestColourCodes::longCodeCountIsCapped() {
     for (const double count : {double(MaxLongCodeDigits), 10000.0, 2147483648.0, 1e300,
                                std::numeric_limits<double>::infinity()}) {
         const LongCodeLayout layout = LayOutLongCode(255, count);
-        QVERIFY2(layout.digits == capped, QByteArray::number(count));
+        QVERIFY2(layout.digits == capped, QByteArray::number(count).constData());
         QVERIFY(!layout.widenedCount);
     }
 }

@@ -382,7 +382,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(LoadSettings(store, controls), unloadable);
-        QVERIFY2(timer.elapsed() < 5000, QByteArray::number(timer.elapsed()));
+        QVERIFY2(timer.elapsed() < 5000, QByteArray::number(timer.elapsed()).constData());
         QStringList expected = FirstRunLoad();
         for (const QString& entry : loaded) {
             const QString what = entry.section(u'=', 0, 0) + u'=';
@@ -397,7 +397,7 @@ private slots:
         // largest files here, about twenty under AddressSanitizer.
         timer.restart();
         SaveSettings(store, test::NumberedControls(5));
-        QVERIFY2(timer.elapsed() < 60000, QByteArray::number(timer.elapsed()));
+        QVERIFY2(timer.elapsed() < 60000, QByteArray::number(timer.elapsed()).constData());
         QVERIFY(IsWellFormed());
         QCOMPARE(Rounds(), QList<int>(17, 5));
     }
@@ -422,7 +422,7 @@ private slots:
         QFETCH(QByteArray, extraLine);
         QFETCH(QStringList, command);
         QCOMPARE(RunChild({u"save"_s, u"1"_s}), 0);
-        Seed(Content().replace("[ColorSettings]\n", "[ColorSettings]\n" + extraLine));
+        Seed(Content().replace("[ColorSettings]\n", QByteArray("[ColorSettings]\n" + extraLine)));
         const QByteArray old = Content();
         QVERIFY(old.contains("VB=False\n"));
         const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
@@ -437,7 +437,7 @@ private slots:
         const QByteArray errors = child->readAllStandardError();
         QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(exitCode, 1);
-        QVERIFY2(errors.contains("could not be written"), errors);
+        QVERIFY2(errors.contains("could not be written"), errors.constData());
         QCOMPARE(Content(), old);
     }
 
@@ -489,10 +489,10 @@ private slots:
         const QByteArray errors = child->readAllStandardError();
         if (refused) {
             QCOMPARE(exitCode, 1);
-            QVERIFY2(errors.contains("could not be written"), errors);
+            QVERIFY2(errors.contains("could not be written"), errors.constData());
             QCOMPARE(Content(), old);
         } else {
-            QVERIFY2(exitCode == 0, errors);
+            QVERIFY2(exitCode == 0, errors.constData());
             QVERIFY(IsWellFormed());
             QCOMPARE(Rounds(), QList<int>(17, 2));
         }

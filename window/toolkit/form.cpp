@@ -132,7 +132,9 @@ void Form::Dispatch(const QString& what, const std::function<void()>& handler) {
 
 void Form::Dispatch(const Control& control, const char* event,
                     const std::function<void()>& handler) {
-    RunReporting(handler, [&] { return control.Name() + QLatin1Char(' ') + QLatin1String(event); });
+    RunReporting(handler, [&]() -> QString {
+        return control.Name() + QLatin1Char(' ') + QLatin1String(event);
+    });
 }
 
 void Form::RunReporting(const std::function<void()>& handler,
