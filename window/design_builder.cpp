@@ -48,7 +48,7 @@ QRect PixelRect(const DesignRow& row) {
 void Colour(Form& form, QWidget& widget, QPalette::ColorRole role,
             const std::optional<PackedColour>& colour) {
     if (colour)
-        PaintBackColour(widget, role, *colour, form.Colours());
+        PaintColour(widget, role, *colour, form.Colours());
 }
 
 QString TextOf(const char* text) {

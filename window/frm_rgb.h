@@ -41,7 +41,7 @@ public:
 
     // Runs the load handler, then shows the window centred with the focus on the first control.
     void Open();
-    Form& form() { return form_; }
+    Form& AsForm() { return form_; }
 
     // The colour of the screen pixel under the mouse pointer: -1 when it cannot be read, 0 when
     // there is no screen to ask.

@@ -1,8 +1,8 @@
 #include "platform/qt/platform_loader.h"
 
+#include "platform/qt/mersenne_twister_source.h"
 #include "platform/qt/qt_beeper.h"
 #include "platform/qt/qt_clipboard.h"
-#include "platform/qt/qt_random_source.h"
 #include "platform/qt/qt_screen_reader.h"
 #include "platform/qt/qt_system_colours.h"
 #include "platform/qt/x11_screen_reader.h"
@@ -42,7 +42,7 @@ private:
     QtBeeper beeper_;
     QtSystemColours systemColours_;
     std::unique_ptr<ScreenReader> screen_ = ChooseScreenReader();
-    QtRandomSource random_;
+    MersenneTwisterSource random_;
     // The user's INI file: $XDG_CONFIG_HOME/Lumivik/<application>.ini.
     QSettingsStore settings_;
 };

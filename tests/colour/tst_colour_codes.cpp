@@ -152,8 +152,8 @@ void TestColourCodes::qbPaletteEntriesAreDistinct() {
 }
 
 void TestColourCodes::qbTextIsUtf8() {
-    QCOMPARE(QString::fromStdString(QbText("7")), QStringView(u"Qb f\u00E4rg(7)").toString());
-    QCOMPARE(QString::fromStdString(QbText("n/a")), QStringView(u"Qb f\u00E4rg(n/a)").toString());
+    QCOMPARE(QString::fromStdString(QbText("7")), QString::fromUtf8("Qb färg(7)"));
+    QCOMPARE(QString::fromStdString(QbText("n/a")), QString::fromUtf8("Qb färg(n/a)"));
 }
 
 void TestColourCodes::vbColourName_data() {

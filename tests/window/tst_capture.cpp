@@ -39,7 +39,7 @@ class TestCapture : public QObject {
     WindowFixture f;
     FakeScreenReader& screen() { return f.platform.screen; }
     Timer* timer() { return f.Get<Timer>("Timer1"); }
-    Form& form() { return f.window->form(); }
+    Form& TheForm() { return f.window->AsForm(); }
 
     Decimals Shown() {
         return {f.Get<TextField>("decRed")->Text(), f.Get<TextField>("decGreen")->Text(),
@@ -48,7 +48,7 @@ class TestCapture : public QObject {
 
     void Arm() {
         QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);
-        QVERIFY(form().HasCapture());
+        QVERIFY(TheForm().HasCapture());
     }
 
     // Idle: box unchecked, no timer counting, default pointer, no capture, no grab.
@@ -56,9 +56,9 @@ class TestCapture : public QObject {
         QCOMPARE(f.Get<CheckBox>("chkCapture")->Value(), 0);
         QVERIFY(!timer()->Enabled());
         QVERIFY(!timer()->Running());
-        QCOMPARE(form().Pointer(), Form::MousePointer::Default);
+        QCOMPARE(TheForm().Pointer(), Form::MousePointer::Default);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-        QVERIFY(!form().HasCapture());
+        QVERIFY(!TheForm().HasCapture());
         QCOMPARE(QWidget::mouseGrabber(), nullptr);
     }
 
@@ -66,11 +66,11 @@ class TestCapture : public QObject {
         QVERIFY(timer()->Enabled());
         QVERIFY(timer()->Running());
         QCOMPARE(timer()->Interval(), 10);
-        QCOMPARE(form().Pointer(), Form::MousePointer::Crosshair);
+        QCOMPARE(TheForm().Pointer(), Form::MousePointer::Crosshair);
         QVERIFY(QGuiApplication::overrideCursor());
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
-        QVERIFY(form().HasCapture());
-        QCOMPARE(QWidget::mouseGrabber(), form().Window());
+        QVERIFY(TheForm().HasCapture());
+        QCOMPARE(QWidget::mouseGrabber(), TheForm().Window());
     }
 
     void VerifyAllReleased() {
@@ -192,7 +192,7 @@ private slots:
         // The colour at the moment of the press counts, not the last tick's.
         screen().PointAt(41, 31, Picked);
         if (throughWindowSystem) {
-            QWindow* window = form().Window()->windowHandle();
+            QWindow* window = TheForm().Window()->windowHandle();
             const QPoint at = window->mapFromGlobal(widget->mapToGlobal(widget->rect().center()));
             QTest::mousePress(window, button, {}, at);
             QTest::mouseRelease(window, button, {}, at);
@@ -215,7 +215,7 @@ private slots:
         // Nothing under the press reacted: no focus moved, no button or box clicked.
         QCOMPARE(f.ActiveName(), activeBefore);
         QVERIFY(f.window); // avsluta did not close the window
-        QVERIFY(form().Window()->isVisible());
+        QVERIFY(TheForm().Window()->isVisible());
     }
 
     void unreadablePixelEndsCaptureChangingNothing() {
@@ -238,7 +238,7 @@ private slots:
         const auto reads = screen().pixelReads.size();
         screen().PointAt(42, 32, 0x00FF00);
         // A press on the window's own background, between the frames.
-        QTest::mouseClick(form().Window(), Qt::LeftButton, {}, QPoint(397, 100));
+        QTest::mouseClick(TheForm().Window(), Qt::LeftButton, {}, QPoint(397, 100));
         QCOMPARE(screen().pixelReads.size(), reads);
         QCOMPARE(Shown(), Texts(153, 102, 51));
         // With capture over, a click on chkCapture is the user's again: it arms.
@@ -250,8 +250,8 @@ private slots:
     // twice leaves one crosshair to take back.
     void keyboardUncheckWhileArmedStopsNothing() {
         Arm();
-        form().Dispatch(QStringLiteral("test focus"),
-                        [&] { f.Get<CheckBox>("chkCapture")->SetFocus(); });
+        TheForm().Dispatch(QStringLiteral("test focus"),
+                           [&] { f.Get<CheckBox>("chkCapture")->SetFocus(); });
         QTest::keyClick(f.WidgetOf("chkCapture"), Qt::Key_Space);
         QCOMPARE(f.Get<CheckBox>("chkCapture")->Value(), 0);
         VerifyArmed();

@@ -1,7 +1,7 @@
 // The converter: how one edit travels through the nested handlers, typing, leaving a field, the
 // key filters, Enter, and text pasted past the filters.
 #include "colour/errors.h"
-#include "tst_converter_view.h"
+#include "converter_view.h"
 #include "window/toolkit/static_controls.h"
 
 #include <QKeyEvent>
@@ -47,11 +47,11 @@ class TestConverter : public QObject {
 
     // Gives the field the focus and selects its whole text, as a user about to overwrite it.
     void Enter(const QByteArray& name) {
-        f.window->form().Dispatch(QStringLiteral("test focus"), [&] { Field(name)->SetFocus(); });
+        f.window->AsForm().Dispatch(QStringLiteral("test focus"), [&] { Field(name)->SetFocus(); });
         QCOMPARE(f.ActiveName(), QString::fromUtf8(name));
         LineEditOf(f, name.constData())->selectAll();
     }
-    void Leave() { QTest::keyClick(f.window->form().ActiveControl()->Widget(), Qt::Key_Tab); }
+    void Leave() { QTest::keyClick(f.window->AsForm().ActiveControl()->Widget(), Qt::Key_Tab); }
 
 private slots:
     void init() { f.Open(); }

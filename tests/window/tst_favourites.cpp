@@ -38,12 +38,12 @@ std::array<PackedColour, 15> Favourites(const WindowFixture& f) {
     std::array<PackedColour, 15> colours{};
     for (int i = 0; i < 15; ++i)
         colours[std::size_t(i)] =
-            f.window->form().Get<PictureBox>(u"picFavorite(%1)"_s.arg(i))->BackColour();
+            f.window->AsForm().Get<PictureBox>(u"picFavorite(%1)"_s.arg(i))->BackColour();
     return colours;
 }
 
 PictureBox* Favourite(const WindowFixture& f, int index) {
-    return f.window->form().Get<PictureBox>(u"picFavorite(%1)"_s.arg(index));
+    return f.window->AsForm().Get<PictureBox>(u"picFavorite(%1)"_s.arg(index));
 }
 
 } // namespace
@@ -135,7 +135,7 @@ private slots:
         WindowFixture f;
         f.Open();
         MakeCurrent(f, 0x123456);
-        Form& form = f.window->form();
+        Form& form = f.window->AsForm();
         if (!form.Find(source))
             form.Add(std::make_unique<PictureBox>(form, source, 99, form.Window()))
                 ->SetBackColour(0x123456);

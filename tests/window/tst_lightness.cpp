@@ -24,7 +24,7 @@ class TestLightness : public QObject {
     }
     // Moves hLite as a click on its arrow or track does: one change event per value.
     void MoveTo(int value) {
-        f.window->form().Dispatch(QStringLiteral("test move"), [&] { hLite()->SetValue(value); });
+        f.window->AsForm().Dispatch(QStringLiteral("test move"), [&] { hLite()->SetValue(value); });
     }
 
 private slots:

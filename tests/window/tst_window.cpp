@@ -22,7 +22,7 @@ private slots:
     void cleanup() { f.window.reset(); }
 
     void windowHasItsCaptionAndFixedClientArea() {
-        QWidget* window = f.window->form().Window();
+        QWidget* window = f.window->AsForm().Window();
         QCOMPARE(window->windowTitle(), QStringLiteral("Spektrova v1.0"));
         QCOMPARE(window->size(), QSize(569, 345));
         QCOMPARE(window->minimumSize(), window->maximumSize());
@@ -176,13 +176,13 @@ private slots:
     void minimeraMinimisesAndChangesNothingElse() {
         const QString hex = f.Get<TextField>("txtHexValue")->Text();
         QTest::mouseClick(f.WidgetOf("minimera"), Qt::LeftButton);
-        QTRY_VERIFY(f.window->form().Window()->isMinimized());
+        QTRY_VERIFY(f.window->AsForm().Window()->isMinimized());
         QCOMPARE(f.Get<TextField>("txtHexValue")->Text(), hex);
     }
 
     void avslutaClosesTheWindow() {
         QTest::mouseClick(f.WidgetOf("avsluta"), Qt::LeftButton);
-        QVERIFY(!f.window->form().Window()->isVisible());
+        QVERIFY(!f.window->AsForm().Window()->isVisible());
     }
 };
 

@@ -29,7 +29,7 @@ QMap<QString, QString> State(const WindowFixture& f) {
         state.insert(
             u"favourite %1"_s.arg(i),
             QString::number(
-                f.window->form().Get<PictureBox>(u"picFavorite(%1)"_s.arg(i))->BackColour()));
+                f.window->AsForm().Get<PictureBox>(u"picFavorite(%1)"_s.arg(i))->BackColour()));
     state.insert(u"beeps"_s, QString::number(f.platform.beeper.beeps));
     return state;
 }
@@ -64,13 +64,13 @@ void Store(FakeSettingsStore& store, const QStringList& entries) {
 }
 
 void Close(WindowFixture& f) {
-    f.window->form().Close();
-    QVERIFY(!f.window->form().Window()->isVisible());
+    f.window->AsForm().Close();
+    QVERIFY(!f.window->AsForm().Window()->isVisible());
 }
 
 } // namespace
 
-class TestSavedSettings : public QObject {
+class TestWindowSettings : public QObject {
     Q_OBJECT
 
 private slots:
@@ -106,7 +106,7 @@ private slots:
         WindowFixture f;
         f.Open();
         f.Get<TextField>("decColor")->SetText(u"16711422"_s);
-        f.window->form()
+        f.window->AsForm()
             .Get<PictureBox>(u"picFavorite(3)"_s)
             ->Drop(*f.Get<PictureBox>("picCurColor"), QPointF());
         Close(f);
@@ -221,5 +221,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSavedSettings)
+QTEST_MAIN(TestWindowSettings)
 #include "tst_window_settings.moc"

@@ -36,11 +36,11 @@ struct WindowFixture {
         reports.Listen();
         window = std::make_unique<frmRGB>(platform.Services());
         window->Open();
-        QVERIFY(QTest::qWaitForWindowActive(window->form().Window()));
+        QVERIFY(QTest::qWaitForWindowActive(window->AsForm().Window()));
     }
 
     template <typename T> T* Get(const char* name) const {
-        T* control = window->form().Get<T>(QString::fromUtf8(name));
+        T* control = window->AsForm().Get<T>(QString::fromUtf8(name));
         Q_ASSERT(control);
         return control;
     }
@@ -57,14 +57,14 @@ struct WindowFixture {
     }
 
     QWidget* WidgetOf(const char* name) const {
-        Control* control = window->form().Find(QString::fromUtf8(name));
+        Control* control = window->AsForm().Find(QString::fromUtf8(name));
         Q_ASSERT(control);
         return control->Widget();
     }
 
     const QString& ActiveName() const {
         static const QString none;
-        const Control* active = window->form().ActiveControl();
+        const Control* active = window->AsForm().ActiveControl();
         return active ? active->Name() : none;
     }
 };

@@ -13,8 +13,8 @@ QColor ScreenColour(PackedColour colour, SystemColours& systemColours) {
     return QColor(bytes.red, bytes.green, bytes.blue);
 }
 
-void PaintBackColour(QWidget& widget, QPalette::ColorRole role, PackedColour colour,
-                     SystemColours& systemColours) {
+void PaintColour(QWidget& widget, QPalette::ColorRole role, PackedColour colour,
+                 SystemColours& systemColours) {
     QPalette palette = widget.palette();
     const QColor shown = ScreenColour(colour, systemColours);
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})

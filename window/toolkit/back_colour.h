@@ -16,7 +16,7 @@ class SystemColours;
 QColor ScreenColour(PackedColour colour, SystemColours& systemColours);
 
 // Fills a widget's palette role with a packed colour (background roles also switch on filling).
-void PaintBackColour(QWidget& widget, QPalette::ColorRole role, PackedColour colour,
-                     SystemColours& systemColours);
+void PaintColour(QWidget& widget, QPalette::ColorRole role, PackedColour colour,
+                 SystemColours& systemColours);
 
 } // namespace lumivik

@@ -60,7 +60,7 @@ void Form::SetCaption(const QString& caption) {
 }
 
 void Form::SetBackColour(PackedColour colour) {
-    PaintBackColour(*window_, QPalette::Window, colour, systemColours_);
+    PaintColour(*window_, QPalette::Window, colour, systemColours_);
 }
 
 void Form::Present() {

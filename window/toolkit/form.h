@@ -27,6 +27,8 @@ class SystemColours;
 // an exception back into Qt: writes from code raise handlers in plain C++ frames, and every
 // piece of user input enters through Dispatch, which stops and reports what nothing trapped.
 class Form : public QObject {
+    Q_OBJECT
+
 public:
     Form(SystemColours& systemColours);
     ~Form() override;

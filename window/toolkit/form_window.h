@@ -8,6 +8,8 @@ class Form;
 
 // The top-level widget: fixed size, close box only; closing runs the form's unload handler.
 class FormWindow : public QWidget {
+    Q_OBJECT
+
 public:
     explicit FormWindow(Form& form);
 

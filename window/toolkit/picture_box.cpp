@@ -35,6 +35,8 @@ QPixmap Outline(QSize size, qreal devicePixelRatio) {
 } // namespace
 
 class PictureWidget : public QFrame {
+    Q_OBJECT
+
 public:
     PictureWidget(PictureBox& box, QWidget* parent) : QFrame(parent), box_(box) {
         setFrameShape(QFrame::Box);
@@ -109,11 +111,11 @@ QWidget* PictureBox::Widget() const {
 
 void PictureBox::SetBackColour(PackedColour colour) {
     backColour_ = colour;
-    PaintBackColour(*widget_, QPalette::Window, colour, form_.Colours());
+    PaintColour(*widget_, QPalette::Window, colour, form_.Colours());
 }
 
 void PictureBox::SetForeColour(PackedColour colour) {
-    PaintBackColour(*widget_, QPalette::WindowText, colour, form_.Colours());
+    PaintColour(*widget_, QPalette::WindowText, colour, form_.Colours());
 }
 
 void PictureBox::SetToolTip(const QString& text) {
@@ -159,3 +161,5 @@ void PictureBox::Drop(Control& source, QPointF positionTwips) {
 }
 
 } // namespace lumivik
+
+#include "picture_box.moc"

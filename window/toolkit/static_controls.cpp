@@ -22,8 +22,8 @@ void Frame::SetCaption(const QString& caption) {
 }
 
 void Frame::SetColours(PackedColour back, PackedColour fore) {
-    PaintBackColour(*box_, QPalette::Window, back, form_.Colours());
-    PaintBackColour(*box_, QPalette::WindowText, fore, form_.Colours());
+    PaintColour(*box_, QPalette::Window, back, form_.Colours());
+    PaintColour(*box_, QPalette::WindowText, fore, form_.Colours());
 }
 
 Label::Label(Form& form, QString name, int tabIndex, QWidget* parent)
@@ -57,12 +57,12 @@ void Label::SetCaption(const QString& caption) {
 
 void Label::SetBackColour(PackedColour colour) {
     backColour_ = colour;
-    PaintBackColour(*label_, QPalette::Window, colour, form_.Colours());
+    PaintColour(*label_, QPalette::Window, colour, form_.Colours());
     label_->setAutoFillBackground(!transparent_);
 }
 
 void Label::SetForeColour(PackedColour colour) {
-    PaintBackColour(*label_, QPalette::WindowText, colour, form_.Colours());
+    PaintColour(*label_, QPalette::WindowText, colour, form_.Colours());
 }
 
 void Label::SetTransparent(bool transparent) {

@@ -1,5 +1,5 @@
 // The program's generator: draws in [0, 1) spread over the whole range, re-seeded by the time.
-#include "platform/qt/qt_random_source.h"
+#include "platform/qt/mersenne_twister_source.h"
 
 #include <QTest>
 
@@ -8,13 +8,13 @@
 
 using namespace lumivik;
 
-class TestRandomSource : public QObject {
+class TestMersenneTwisterSource : public QObject {
     Q_OBJECT
 
 private slots:
     // Channel levels floor(d * 256) all occur, about equally often, and none is 256.
     void drawsFillEveryChannelLevel() {
-        QtRandomSource source;
+        MersenneTwisterSource source;
         source.Seed(43200.5f);
         std::array<int, 256> counts{};
         constexpr int Draws = 256 * 400;
@@ -31,7 +31,7 @@ private slots:
 
     // Two clicks within the time's resolution still give different colours.
     void seedingWithTheSameTimeTwiceGoesOn() {
-        QtRandomSource source;
+        MersenneTwisterSource source;
         source.Seed(86399.99f);
         const std::array<float, 3> first{source.Next(), source.Next(), source.Next()};
         source.Seed(86399.99f);
@@ -40,13 +40,13 @@ private slots:
     }
 
     void differentTimesGiveDifferentDraws() {
-        QtRandomSource a;
-        QtRandomSource b;
+        MersenneTwisterSource a;
+        MersenneTwisterSource b;
         a.Seed(100.0f);
         b.Seed(100.125f);
         QVERIFY(a.Next() != b.Next() || a.Next() != b.Next());
     }
 };
 
-QTEST_APPLESS_MAIN(TestRandomSource)
-#include "tst_random_source.moc"
+QTEST_APPLESS_MAIN(TestMersenneTwisterSource)
+#include "tst_mersenne_twister_source.moc"

@@ -6,7 +6,8 @@
 
 namespace lumivik {
 
-class QtRandomSource : public RandomSource {
+// The standard 32-bit Mersenne Twister; it needs no desktop at all.
+class MersenneTwisterSource : public RandomSource {
 public:
     void Seed(float secondsSinceMidnight) override;
     float Next() override;
