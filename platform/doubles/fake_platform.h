@@ -77,8 +77,8 @@ public:
         ++getDCs;
         if (!screenReadable)
             return NoScreenHandle;
-        open.insert(++lastHandle);
-        return lastHandle;
+        open.insert(++lastHandle_);
+        return lastHandle_;
     }
     void ReleaseDC(ScreenHandle handle) override {
         ++releaseDCs;
@@ -113,7 +113,7 @@ public:
     std::set<ScreenHandle> open;
 
 private:
-    ScreenHandle lastHandle = NoScreenHandle;
+    ScreenHandle lastHandle_ = NoScreenHandle;
 };
 
 class FakePlatform {
