@@ -41,6 +41,8 @@ void ReportStartFailure(QtMsgType type, const QMessageLogContext& context, const
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto served = lumivik::ServeIfStartedToKeepClipboard(argc, argv))
+        return *served;
     if (!HasDisplay()) {
         qCCritical(lumivik::Reports, "no display found: start it from a desktop session (DISPLAY "
                                      "or WAYLAND_DISPLAY is not set)");

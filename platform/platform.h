@@ -4,6 +4,7 @@ namespace lumivik {
 
 class Beeper;
 class Clipboard;
+class ClipboardKeeper;
 class RandomSource;
 class ScreenReader;
 class SettingsStore;
@@ -17,6 +18,7 @@ struct Platform {
     SystemColours& systemColours;
     RandomSource& random;
     SettingsStore& settings;
+    ClipboardKeeper& clipboardKeeper;
     // None where no screen can be asked at all; a pick then reads black.
     ScreenReader* screen = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "window/frm_rgb.h"
 
 #include "colour/colour_codes.h"
+#include "platform/clipboard_keeper.h"
 #include "window/design_builder.h"
 #include "window/toolkit/buttons.h"
 #include "window/toolkit/picture_box.h"
@@ -9,6 +10,7 @@
 #include "window/toolkit/text_field.h"
 #include "window/window_icon.h"
 
+#include <QScopeGuard>
 #include <QWidget>
 
 namespace lumivik {
@@ -92,7 +94,9 @@ void frmRGB::Form_Load() {
     LoadSettings();
 }
 
+// The copied code is kept after the settings are saved, and kept even when they could not be.
 void frmRGB::Form_Unload() {
+    const auto keepClipboard = qScopeGuard([this] { platform_.clipboardKeeper.KeepAfterExit(); });
     SaveSettings();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/beeper.h"
 #include "platform/clipboard.h"
+#include "platform/clipboard_keeper.h"
 #include "platform/doubles/fake_system_colours.h"
 #include "platform/platform.h"
 #include "platform/random_source.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -33,6 +35,18 @@ public:
 
     QStringList texts;
     bool refuse = false;
+};
+
+// Counts the requests to keep the clipboard; a test can look at the world as each one comes.
+class FakeClipboardKeeper : public ClipboardKeeper {
+public:
+    void KeepAfterExit() noexcept override {
+        ++keeps;
+        if (onKeep)
+            onKeep();
+    }
+    int keeps = 0;
+    std::function<void()> onKeep;
 };
 
 class FakeBeeper : public Beeper {
@@ -124,10 +138,12 @@ public:
                 .systemColours = systemColours,
                 .random = random,
                 .settings = settings,
+                .clipboardKeeper = clipboardKeeper,
                 .screen = &screen};
     }
 
     FakeClipboard clipboard;
+    FakeClipboardKeeper clipboardKeeper;
     FakeBeeper beeper;
     FakeSystemColours systemColours;
     FakeScreenReader screen;

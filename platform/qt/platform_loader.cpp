@@ -3,8 +3,10 @@
 #include "platform/qt/mersenne_twister_source.h"
 #include "platform/qt/qt_beeper.h"
 #include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_clipboard_keeper.h"
 #include "platform/qt/qt_screen_reader.h"
 #include "platform/qt/qt_system_colours.h"
+#include "platform/qt/x11_clipboard_keeper.h"
 #include "platform/qt/x11_screen_reader.h"
 #include "settings/qsettings_store.h"
 
@@ -24,6 +26,7 @@ public:
                 .systemColours = systemColours_,
                 .random = random_,
                 .settings = settings_,
+                .clipboardKeeper = *clipboardKeeper_,
                 .screen = screen_.get()};
     }
 
@@ -37,6 +40,14 @@ public:
         return std::make_unique<QtScreenReader>();
     }
 
+    static std::unique_ptr<ClipboardKeeper> ChooseClipboardKeeper() {
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            if (auto keeper = X11ClipboardKeeper::Open())
+                return keeper;
+        }
+        return std::make_unique<QtClipboardKeeper>();
+    }
+
 private:
     QtClipboard clipboard_;
     QtBeeper beeper_;
@@ -45,12 +56,17 @@ private:
     MersenneTwisterSource random_;
     // The user's INI file: $XDG_CONFIG_HOME/Lumivik/<application>.ini.
     QSettingsStore settings_;
+    std::unique_ptr<ClipboardKeeper> clipboardKeeper_ = ChooseClipboardKeeper();
 };
 
 } // namespace
 
 std::unique_ptr<DesktopPlatform> LoadPlatform() {
     return std::make_unique<QtPlatform>();
+}
+
+std::optional<int> ServeIfStartedToKeepClipboard(int argc, char** argv) {
+    return X11ClipboardKeeper::ServeIfStartedToKeep(argc, argv);
 }
 
 } // namespace lumivik

@@ -9,6 +9,9 @@ set -euo pipefail
 E2E_TMP=$(mktemp -d)
 LUMIVIK_PID=""
 XVFB_PID=""
+WM_PID=""
+# Programs a scenario starts in the background besides these; ended with the scenario.
+HELPER_PIDS=()
 export XDG_CONFIG_HOME=$E2E_TMP/config
 SETTINGS_FILE=$XDG_CONFIG_HOME/Lumivik/Lumivik.ini
 PROGRAM_LOG=$E2E_TMP/lumivik.log
@@ -24,6 +27,10 @@ fail() {
 
 e2e_cleanup() {
     [[ -n $LUMIVIK_PID ]] && kill "$LUMIVIK_PID" 2>/dev/null || true
+    local pid
+    for pid in "${HELPER_PIDS[@]}" $WM_PID; do
+        kill "$pid" 2>/dev/null || true
+    done
     [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null || true
     rm -rf "$E2E_TMP"
 }
@@ -39,6 +46,17 @@ e2e_begin() {
     read -r -t 20 number <&"$displayfd" || fail "Xvfb did not start"
     export DISPLAY=:$number
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+# Starts openbox, so that the window can be closed as a user closes it.
+e2e_window_manager() {
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 50); do
+        wmctrl -m >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
 }
 
 e2e_pass() {
@@ -76,6 +94,29 @@ lumivik_wait_exit() {
     wait "$LUMIVIK_PID" || status=$?
     LUMIVIK_PID=""
     ((status == 0)) || fail "the program ended with status $status"
+}
+
+# The processes of the program under test on this scenario's display, one id a line: the window
+# and whatever it left running.
+lumivik_processes() {
+    local exe link dir
+    exe=$(readlink -f "$LUMIVIK")
+    while read -r link; do
+        dir=${link%/exe}
+        grep -qxzF "DISPLAY=$DISPLAY" "$dir/environ" 2>/dev/null || continue
+        echo "${dir#/proc/}"
+    done < <(find /proc -mindepth 2 -maxdepth 2 -name exe -lname "$exe" 2>/dev/null)
+}
+
+# Waits up to the given seconds (default 1) until no process of the program is left.
+expect_no_lumivik_left() {
+    local seconds=${1:-1} left=""
+    for _ in $(seq $((seconds * 20))); do
+        left=$(lumivik_processes)
+        [[ -z $left ]] && return 0
+        sleep 0.05
+    done
+    fail "processes of the program are left: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
 }
 
 # The rectangle of a control in window pixels: "x y width height". Frames and controls are laid
@@ -160,6 +201,18 @@ drag() {
 
 clipboard() {
     xclip -selection clipboard -o 2>/dev/null || true
+}
+
+# The clipboard converted to one target, e.g. UTF8_STRING or STRING.
+clipboard_as() {
+    xclip -selection clipboard -o -t "$1" 2>/dev/null || true
+}
+
+# Another program takes the clipboard with a text and holds it until the scenario ends.
+take_clipboard() {
+    printf '%s' "$1" | xclip -i -selection clipboard -quiet >/dev/null 2>&1 &
+    HELPER_PIDS+=($!)
+    expect_clipboard "$1"
 }
 
 # Waits until the clipboard holds the expected text.

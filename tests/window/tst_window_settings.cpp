@@ -219,6 +219,37 @@ private slots:
         QCOMPARE(f.untrapped.size(), 1);
         QVERIFY2(f.untrapped.front().contains(u"refused"_s), qPrintable(f.untrapped.front()));
     }
+
+    // However the window closes, the copied code is kept once, after everything is saved that
+    // can be.
+    void theClipboardIsKeptOnceAfterTheSave_data() {
+        QTest::addColumn<QString>("closeBy");
+        QTest::addColumn<QString>("refuseFrom");
+        QTest::addColumn<int>("writesBeforeKeep");
+        QTest::newRow("Avsluta, all saved") << u"avsluta"_s << QString() << 22;
+        QTest::newRow("close box, all saved") << u"close box"_s << QString() << 22;
+        QTest::newRow("Avsluta, the save refused halfway") << u"avsluta"_s << u"AutoCopy"_s << 16;
+        QTest::newRow("close box, the first write refused") << u"close box"_s << u"0"_s << 0;
+    }
+    void theClipboardIsKeptOnceAfterTheSave() {
+        QFETCH(QString, closeBy);
+        QFETCH(QString, refuseFrom);
+        QFETCH(int, writesBeforeKeep);
+        WindowFixture f;
+        f.Open();
+        f.platform.settings.refuseFrom = refuseFrom;
+        qsizetype writesSeen = -1;
+        f.platform.clipboardKeeper.onKeep = [&] {
+            writesSeen = f.platform.settings.Writes().size();
+        };
+        if (closeBy == u"avsluta"_s)
+            QTest::mouseClick(f.WidgetOf("avsluta"), Qt::LeftButton);
+        else
+            f.window->AsForm().Window()->close();
+        QVERIFY(!f.window->AsForm().Window()->isVisible());
+        QCOMPARE(f.platform.clipboardKeeper.keeps, 1);
+        QCOMPARE(writesSeen, writesBeforeKeep);
+    }
 };
 
 QTEST_MAIN(TestWindowSettings)

@@ -1,0 +1,118 @@
+// A clipboard manager as small as the hand-over needs: it holds CLIPBOARD_MANAGER, answers a
+// SAVE_TARGETS request by fetching the clipboard's text from its owner, and prints "ready" once
+// it holds the selection and "saved TEXT" for each text it saved. It runs until it is killed or
+// the X server ends.
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T> using Owned = std::unique_ptr<T, FreeDeleter>;
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    const Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : XCB_NONE;
+}
+
+void Notify(xcb_connection_t* c, const xcb_selection_request_event_t& request,
+            xcb_atom_t property) {
+    xcb_selection_notify_event_t notify{};
+    notify.response_type = XCB_SELECTION_NOTIFY;
+    notify.time = request.time;
+    notify.requestor = request.requestor;
+    notify.selection = request.selection;
+    notify.target = request.target;
+    notify.property = property;
+    xcb_send_event(c, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&notify));
+    xcb_flush(c);
+}
+
+} // namespace
+
+int main() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "clipboard manager: no X server\n");
+        return 1;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_atom_t manager = Atom(c, "CLIPBOARD_MANAGER");
+    const xcb_atom_t saveTargets = Atom(c, "SAVE_TARGETS");
+    const xcb_atom_t clipboard = Atom(c, "CLIPBOARD");
+    const xcb_atom_t utf8 = Atom(c, "UTF8_STRING");
+    const xcb_atom_t saved = Atom(c, "STANDIN_SAVED");
+
+    const xcb_window_t window = xcb_generate_id(c);
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                      &events);
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
+                        nullptr);
+    xcb_flush(c);
+    xcb_timestamp_t now = XCB_CURRENT_TIME;
+    while (now == XCB_CURRENT_TIME) {
+        const Owned<xcb_generic_event_t> event(xcb_wait_for_event(c));
+        if (!event)
+            return 1;
+        if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY)
+            now = reinterpret_cast<const xcb_property_notify_event_t*>(event.get())->time;
+    }
+    xcb_set_selection_owner(c, window, manager, now);
+    const Owned<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, manager), nullptr));
+    if (!owner || owner->owner != window) {
+        std::fprintf(stderr, "clipboard manager: another manager runs\n");
+        return 1;
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+
+    // The SAVE_TARGETS request being answered, while the clipboard's text is on its way.
+    xcb_selection_request_event_t saving{};
+    bool isSaving = false;
+    while (const Owned<xcb_generic_event_t> event{xcb_wait_for_event(c)}) {
+        const auto type = event->response_type & 0x7F;
+        if (type == XCB_SELECTION_REQUEST) {
+            const auto& request =
+                *reinterpret_cast<const xcb_selection_request_event_t*>(event.get());
+            if (request.selection != manager || request.target != saveTargets || isSaving) {
+                Notify(c, request, XCB_NONE);
+                continue;
+            }
+            saving = request;
+            isSaving = true;
+            xcb_convert_selection(c, window, clipboard, utf8, saved, request.time);
+            xcb_flush(c);
+        } else if (type == XCB_SELECTION_NOTIFY && isSaving) {
+            const auto& answer =
+                *reinterpret_cast<const xcb_selection_notify_event_t*>(event.get());
+            if (answer.property != XCB_NONE) {
+                const Owned<xcb_get_property_reply_t> property(xcb_get_property_reply(
+                    c, xcb_get_property(c, 1, window, saved, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 16),
+                    nullptr));
+                if (property) {
+                    const std::string text(
+                        static_cast<const char*>(xcb_get_property_value(property.get())),
+                        static_cast<std::size_t>(xcb_get_property_value_length(property.get())));
+                    std::printf("saved %s\n", text.c_str());
+                    std::fflush(stdout);
+                }
+            }
+            Notify(c, saving, answer.property == XCB_NONE ? XCB_NONE : saving.property);
+            isSaving = false;
+        }
+    }
+    xcb_disconnect(c);
+    return 0;
+}
