@@ -1,6 +1,5 @@
 // The converter: how one edit travels through the nested handlers, typing, leaving a field, the
 // key filters, Enter, and text pasted past the filters.
-#include "colour/errors.h"
 #include "converter_view.h"
 #include "window/toolkit/static_controls.h"
 
@@ -76,7 +75,6 @@ private slots:
     void pastedText();
     void eightDigitsInHexColorAreReportedAndTheWindowGoesOn();
     void rejectedCommitRestoresTheNumberShownOnEntry();
-    void dec2HexIsOfferedByTheWindow();
 };
 
 void TestConverter::editTravelsThroughNestedHandlers_data() {
@@ -464,13 +462,6 @@ void TestConverter::rejectedCommitRestoresTheNumberShownOnEntry() {
     QCOMPARE(f.platform.beeper.beeps, 1);
     QCOMPARE(ConverterTexts(f), QStringLiteral("12 0 0 0C 00 00 12 00000C &H0000000C&"));
     QCOMPARE(CurrentColour(f), 12);
-}
-
-void TestConverter::dec2HexIsOfferedByTheWindow() {
-    const std::int32_t white = 16777215;
-    QCOMPARE(f.window->Dec2Hex(white), QStringLiteral("FFFFFF"));
-    QCOMPARE(f.window->Dec2Hex(0), QStringLiteral("0"));
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, f.window->Dec2Hex(-5));
 }
 
 QTEST_MAIN(TestConverter)

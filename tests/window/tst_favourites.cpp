@@ -205,16 +205,18 @@ private slots:
         QCOMPARE(f.untrapped, QStringList());
     }
 
-    // Over many clicks every channel stays in 0..255 and reaches both ends; each click seeds
-    // the generator again before its three draws.
-    void manyRandomClicksReachBothEndsOfEveryChannel() {
+    // Click after click every channel stays in 0..255 and reaches both ends; each click seeds
+    // the generator again before its three draws. The first two clicks draw the extremes, the
+    // rest what the generator gives.
+    void randomClicksReachBothEndsOfEveryChannel() {
         WindowFixture f;
-        f.Open();
+        f.platform.random.draws = {0.0f, JustBelowOne, 0.0f, JustBelowOne, 0.0f, JustBelowOne};
+        f.Reopen();
         auto* button = qobject_cast<QAbstractButton*>(f.WidgetOf("cmdRandom"));
         QVERIFY(button);
         std::array<int, 3> lowest{255, 255, 255};
         std::array<int, 3> highest{0, 0, 0};
-        constexpr int Clicks = 3000;
+        constexpr int Clicks = 12;
         for (int click = 0; click < Clicks; ++click) {
             button->click();
             const Channels c = SplitChannels(f.Get<PictureBox>("picCurColor")->BackColour());

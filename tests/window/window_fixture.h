@@ -6,6 +6,7 @@
 #include "window/toolkit/form.h"
 #include "window/toolkit/scroll_bar.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -21,6 +22,8 @@ struct WindowFixture {
     QStringList& untrapped = reports.lines;
     FakePlatform platform;
     std::unique_ptr<frmRGB> window;
+
+    WindowFixture() { QLocale::setDefault(QLocale::c()); }
 
     void Open() {
         window.reset();

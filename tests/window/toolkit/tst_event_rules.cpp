@@ -13,6 +13,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 
 using namespace lumivik;
@@ -36,6 +37,7 @@ struct SmallForm {
     QStringList log;
 
     SmallForm() {
+        QLocale::setDefault(QLocale::c());
         QWidget* w = form.Window();
         w->resize(400, 200);
         first = form.Add(std::make_unique<TextField>(form, QStringLiteral("first"), 1, w));
