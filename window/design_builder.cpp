@@ -38,13 +38,6 @@ Qt::Alignment AlignmentOf(Align align) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-QRect PixelRect(const DesignRow& row) {
-    auto px = [](int twips) {
-        return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
-    };
-    return {px(row.left), px(row.top), px(row.width), px(row.height)};
-}
-
 void Colour(Form& form, QWidget& widget, QPalette::ColorRole role,
             const std::optional<PackedColour>& colour) {
     if (colour)
@@ -187,6 +180,13 @@ Control& Make(const Site& at, Groups& groups) {
 }
 
 } // namespace
+
+QRect PixelRect(const DesignRow& row) {
+    auto px = [](int twips) {
+        return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
+    };
+    return {px(row.left), px(row.top), px(row.width), px(row.height)};
+}
 
 void BuildDesign(Form& form, std::span<const DesignRow> rows) {
     Groups groups;
