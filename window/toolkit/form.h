@@ -21,7 +21,8 @@ class FormWindow;
 class SystemColours;
 
 // The window as its handlers see it: controls by name, the focus and its validation, the
-// queued Tab, and the one boundary where input from Qt enters the handlers.
+// queued Tab, and the one boundary where input from Qt enters the handlers. Which rule lives in
+// which file of the toolkit: README.md beside this file.
 //
 // Qt is not exception-safe, so handlers never run inside a Qt signal emission that could carry
 // an exception back into Qt: writes from code raise handlers in plain C++ frames, and every
