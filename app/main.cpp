@@ -1,6 +1,7 @@
 #include "platform/qt/platform_loader.h"
 #include "platform/reports.h"
 #include "window/frm_rgb.h"
+#include "window/qt_translation.h"
 
 #include <QApplication>
 
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
     QApplication::setCursorFlashTime(0);
     QApplication::setOrganizationName(QStringLiteral("Lumivik"));
     QApplication::setApplicationName(QStringLiteral("Lumivik"));
+    lumivik::InstallQtTranslation();
 
     const std::unique_ptr<lumivik::DesktopPlatform> platform = lumivik::LoadPlatform();
     lumivik::frmRGB window(platform->Services());

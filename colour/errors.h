@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace lumivik {
 
@@ -18,5 +19,10 @@ private:
 };
 
 const char* ErrorKindName(ErrorKind kind);
+
+// A UTF-8 text as an error message quotes it: in double quotes, on one line with control
+// characters escaped (\n, \x1b), and cut after its first 40 characters, where "…" and the
+// length follow, so that a pasted megabyte gives a short report.
+std::string QuotedText(std::string_view text);
 
 } // namespace lumivik

@@ -53,7 +53,7 @@ std::string Hex2Dec(std::string_view text) {
     for (const char c : digits) {
         if (HexDigitValue(c) < 0) {
             throw RuntimeError(ErrorKind::TypeMismatch,
-                               "not a hexadecimal text: \"" + std::string(text) + "\"");
+                               "not a hexadecimal text: " + QuotedText(text));
         }
     }
     std::int64_t sum = 0;
@@ -61,7 +61,7 @@ std::string Hex2Dec(std::string_view text) {
         sum = sum * 16 + HexDigitValue(c);
         if (sum > INT32_MAX) {
             throw RuntimeError(ErrorKind::Overflow,
-                               "hexadecimal text above 7FFFFFFF: \"" + std::string(text) + "\"");
+                               "hexadecimal text above 7FFFFFFF: " + QuotedText(text));
         }
     }
     return std::to_string(sum);

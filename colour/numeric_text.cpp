@@ -182,8 +182,7 @@ std::int32_t StrictInteger(std::string_view text) {
             : text.substr(first, text.find_last_not_of(" \t") - first + 1);
     double value = 0.0;
     if (trimmed.empty() || ScanDecimal(trimmed, value) != trimmed.size()) {
-        throw RuntimeError(ErrorKind::TypeMismatch,
-                           "not a decimal number: \"" + std::string(text) + "\"");
+        throw RuntimeError(ErrorKind::TypeMismatch, "not a decimal number: " + QuotedText(text));
     }
     return RoundToInt32(value);
 }

@@ -17,12 +17,29 @@ namespace lumivik {
 
 namespace {
 
+int PixelSize(double points) {
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
+
+// The classic interface font where it is installed, else Liberation Sans, which has Arial's
+// widths: the codes then fit their fields as designed. Pixel-aligned advances keep the widest
+// Long code within its field.
+QFont DefaultFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(PixelSize(8.25));
+    font.setBold(false);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
 // Fonts are sized in pixels as at 96 dots per inch, so text fits the fixed layout on any screen.
 QFont FontOf(const FontSpec& designed) {
-    const FontSpec used = designed.family ? designed : FontSpec{"Microsoft Sans Serif", 8.25};
-    QFont font(QString::fromUtf8(used.family));
-    font.setPixelSize(static_cast<int>(std::lround(used.points * 96.0 / 72.0)));
-    font.setBold(used.bold);
+    if (!designed.family)
+        return DefaultFont();
+    QFont font(QString::fromUtf8(designed.family));
+    font.setPixelSize(PixelSize(designed.points));
+    font.setBold(designed.bold);
     return font;
 }
 

@@ -7,6 +7,7 @@
 
 using namespace lumivik;
 using namespace lumivik::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -73,7 +74,9 @@ private slots:
     void enterWalksTheTabOrder();
     void pastedText_data();
     void pastedText();
-    void eightDigitsInHexColorAreReportedAndTheWindowGoesOn();
+    void untrappedErrorInHexColorLetsTheFocusGo_data();
+    void untrappedErrorInHexColorLetsTheFocusGo();
+    void reportQuotesTheStartOfTheTextOnOneLine();
     void rejectedCommitRestoresTheNumberShownOnEntry();
 };
 
@@ -429,25 +432,54 @@ void TestConverter::pastedText() {
     QCOMPARE(f.platform.beeper.beeps, 0);
 }
 
-void TestConverter::eightDigitsInHexColorAreReportedAndTheWindowGoesOn() {
+// HexColor's validate traps nothing: a text that does not read as a packed value is an untrapped
+// error, reported once, and the focus moves on as from a validate that returned. The text stays,
+// and leaving the field with it later reports it again.
+void TestConverter::untrappedErrorInHexColorLetsTheFocusGo_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("eight digits overflow") << "FFFFFFFF"
+                                           << "overflow";
+    QTest::newRow("a hash is no digit") << "#4C2BC1"
+                                        << "type mismatch";
+}
+void TestConverter::untrappedErrorInHexColorLetsTheFocusGo() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, error);
     f.SetSliders(0x1E140A);
     Enter("HexColor");
-    QTest::keyClicks(f.WidgetOf("HexColor"), QStringLiteral("FFFFFFFF"));
-    Leave();
-    QCOMPARE(f.untrapped.size(), 1);
-    QVERIFY2(f.untrapped.first().contains(QStringLiteral("overflow"), Qt::CaseInsensitive),
-             qPrintable(f.untrapped.first()));
-    f.untrapped.clear();
-    QCOMPARE(f.ActiveName(), QStringLiteral("HexColor"));
-    QCOMPARE(ConverterTexts(f), QStringLiteral("10 20 30 0A 14 1E 1971210 FFFFFFFF &H001E140A&"));
-    QCOMPARE(CurrentColour(f), 0x1E140A);
-
-    // Two digits fewer, and the same field commits white.
-    QTest::keyClicks(f.WidgetOf("HexColor"), QStringLiteral("\b\b"));
+    Paste(f, "HexColor", pasted);
     Leave();
     QCOMPARE(f.ActiveName(), QStringLiteral("avsluta"));
-    QCOMPARE(ConverterTexts(f), QStringLiteral("255 255 255 FF FF FF 16777215 FFFFFF &H00FFFFFF&"));
+    QCOMPARE(f.untrapped.size(), 1);
+    QVERIFY2(f.untrapped.first().contains(u"HexColor validate: "_s + error),
+             qPrintable(f.untrapped.first()));
+    QCOMPARE(ConverterTexts(f), u"10 20 30 0A 14 1E 1971210 "_s + pasted + u" &H001E140A&"_s);
+    QCOMPARE(CurrentColour(f), 0x1E140A);
+
+    // Back in the field, a click elsewhere reports it again and takes effect all the same.
+    QTest::keyClick(f.WidgetOf("avsluta"), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(f.ActiveName(), QStringLiteral("HexColor"));
+    QTest::mouseClick(f.WidgetOf("picFavorite(14)"), Qt::LeftButton);
+    QCOMPARE(f.untrapped.size(), 2);
+    f.untrapped.clear();
+    QCOMPARE(f.ActiveName(), QStringLiteral("picFavorite(14)"));
     QCOMPARE(CurrentColour(f), 0xFFFFFF);
+    QCOMPARE(ConverterTexts(f), QStringLiteral("255 255 255 FF FF FF 16777215 FFFFFF &H00FFFFFF&"));
+}
+
+// A pasted megabyte full of terminal controls gives a report of one short line.
+void TestConverter::reportQuotesTheStartOfTheTextOnOneLine() {
+    Enter("HexColor");
+    Paste(f, "HexColor", u"\x1b[2J\r\n"_s + QString(1 << 20, u'F'));
+    Leave();
+    QCOMPARE(f.untrapped.size(), 1);
+    const QString line = f.untrapped.takeFirst();
+    QVERIFY2(line.size() < 200, qPrintable(line.left(300)));
+    QVERIFY2(line.contains(u"\"\\x1b[2J\\r\\nFFFF"_s), qPrintable(line));
+    QVERIFY2(line.contains(u"FFF…\" (1048582 characters)"_s), qPrintable(line));
+    for (const QChar c : line)
+        QVERIFY2(c.unicode() >= 32 && c.unicode() != 127, qPrintable(line));
 }
 
 // A paste that failed its commit leaves decColor out of step with the record; entering the field

@@ -6,11 +6,32 @@
 #include "window_fixture.h"
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 using namespace lumivik;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The width a line edit shows its text in: its contents inside the frame and the text margins,
+// less the two pixels that Qt 6 keeps on either side of the text.
+int VisibleTextWidth(QLineEdit& edit) {
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.rect();
+    option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+    const QRect contents =
+        edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    return contents.marginsRemoved(edit.textMargins()).width() - 2 * 2;
+}
+
+} // namespace
 
 class TestWindow : public QObject {
     Q_OBJECT
@@ -97,6 +118,91 @@ private slots:
         else if (auto* edit = qobject_cast<QLineEdit*>(widget))
             text = edit->text();
         QCOMPARE(text, shown);
+    }
+
+    // Every code that ordinary use puts into a field fits its designed width whole, in the font
+    // that the field really gets, and is shown from its first character.
+    void codesFitTheirFields_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Hex code of white") << "txtHexValue"
+                                           << "#FFFFFF";
+        QTest::newRow("Html code of white") << "txtHtmlValue"
+                                            << "#FFFFFF";
+        QTest::newRow("Long of navy, eight digits") << "txtLongValue"
+                                                    << "&08388608";
+        QTest::newRow("Long with nine digits") << "txtLongValue"
+                                               << "&016777215";
+        QTest::newRow("VB literal of white") << "txtVbValue"
+                                             << "&H00FFFFFF&";
+        QTest::newRow("VB system colour 24") << "txtVbValue"
+                                             << "&H80000018&";
+        QTest::newRow("VB literal of dark blue") << "txtVbValue"
+                                                 << "&H001E140A&";
+        QTest::newRow("QB colour 15") << "txtVbQbValue"
+                                      << "Qb färg(15)";
+        QTest::newRow("packed white") << "decColor"
+                                      << "16777215";
+    }
+    void codesFitTheirFields() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        auto* edit = qobject_cast<QLineEdit*>(f.WidgetOf(name.toUtf8().constData()));
+        const QString family = QFontInfo(edit->font()).family();
+        QVERIFY2(family == QStringLiteral("Liberation Sans") ||
+                     family == QStringLiteral("Microsoft Sans Serif"),
+                 qPrintable(family));
+        f.Get<TextField>(name.toUtf8().constData())->SetText(text);
+        const int shown = VisibleTextWidth(*edit);
+        const int needed = QFontMetrics(edit->font()).horizontalAdvance(text);
+        QVERIFY2(needed <= shown, qPrintable(u"%1 px for %2 px"_s.arg(needed).arg(shown)));
+        edit->grab();
+        QCOMPARE(edit->cursorPositionAt(QPoint(edit->width() / 2 - shown / 2, edit->height() / 2)),
+                 0);
+    }
+
+    // Inside every frame, wherever no control lies, the window shows the frame's back colour,
+    // also between the frame's top line and its first row of controls at 16 pixels: the line
+    // runs through the caption, above them. Check boxes and option buttons show it too.
+    void framesShowTheirBackColour_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name :
+             {"frameCurColor", "frameOptions", "frameFavorites", "Conversioni", "Frame2", "Frame1"})
+            QTest::newRow(name) << QString::fromUtf8(name);
+    }
+    void framesShowTheirBackColour() {
+        QFETCH(QString, name);
+        const QColor back(0xE0, 0xE0, 0xE0);
+        QWidget* frame = f.WidgetOf(name.toUtf8().constData());
+        const QImage image = frame->grab().toImage();
+        const int width = frame->width();
+        // Below the caption across the whole frame; beside it, right of where captions end.
+        QRegion open = QRegion(2, 18, width - 4, frame->height() - 20) +
+                       QRegion(width * 2 / 3, 10, width / 3 - 2, 8);
+        for (const QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            open -= child->geometry();
+        int checked = 0;
+        for (const QRect& part : open) {
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x, ++checked) {
+                    if (image.pixelColor(x, y) != back)
+                        QFAIL(qPrintable(
+                            u"%1 at %2, %3"_s.arg(image.pixelColor(x, y).name()).arg(x).arg(y)));
+                }
+            }
+        }
+        QVERIFY(checked > 100);
+        bool line = false;
+        for (int y = 0; y < 10; ++y)
+            line = line || image.pixelColor(width * 5 / 6, y) != back;
+        QVERIFY2(line, "no top line above the controls");
+        for (const QWidget* child : frame->findChildren<QAbstractButton*>()) {
+            if (qobject_cast<const QPushButton*>(child))
+                continue;
+            const QPoint beyondCaption(child->geometry().right() - 1,
+                                       child->geometry().center().y());
+            QCOMPARE(image.pixelColor(beyondCaption), back);
+        }
     }
 
     void errorLabelStartsHidden() { QVERIFY(!f.Get<Label>("Label10")->Visible()); }

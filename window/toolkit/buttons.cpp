@@ -33,6 +33,8 @@ CheckBox::CheckBox(Form& form, QString name, int tabIndex, QWidget* parent)
     : Control(form, std::move(name), tabIndex), box_(new QCheckBox(parent)) {
     box_->setObjectName(Name());
     box_->setFocusPolicy(Qt::TabFocus);
+    // A button fills its background in the button colour; a check box shows its back colour.
+    box_->setBackgroundRole(QPalette::Window);
     QObject::connect(box_, &QCheckBox::clicked, box_, [this] { Raise("click", onClick); });
 }
 
@@ -68,6 +70,7 @@ OptionButton::OptionButton(Form& form, QString name, int tabIndex, QWidget* pare
       group_(std::move(group)) {
     radio_->setObjectName(Name());
     radio_->setFocusPolicy(Qt::TabFocus);
+    radio_->setBackgroundRole(QPalette::Window);
     // The group rule is kept here: Qt's exclusive groups cannot have none selected.
     radio_->setAutoExclusive(false);
     group_->members.push_back(this);
@@ -118,8 +121,7 @@ bool OptionButton::FilterKey(const QKeyEvent& event) {
         return false;
     OptionButton* next = Neighbour(*forward);
     form_.Dispatch(QStringLiteral("arrow"), [this, next] {
-        next->SetFocus();
-        if (form_.ActiveControl() == next)
+        if (form_.MoveFocusByUser(next) && form_.ActiveControl() == next)
             next->SetValue(true);
     });
     return true;

@@ -45,7 +45,7 @@ bool Control::MoveFocusByArrow(const QKeyEvent& event) {
         return false;
     form_.Dispatch(QStringLiteral("arrow"), [this, forward] {
         if (Control* next = form_.NextInTabOrder(form_.ActiveControl(), *forward))
-            next->SetFocus();
+            form_.MoveFocusByUser(next);
     });
     return true;
 }

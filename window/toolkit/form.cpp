@@ -76,7 +76,7 @@ void Form::Show() {
     window_->show();
     Dispatch(QStringLiteral("first focus"), [this] {
         if (Control* first = NextInTabOrder(nullptr, true))
-            MoveFocus(first);
+            MoveFocus(first, Origin::User);
     });
 }
 
@@ -184,10 +184,20 @@ void Form::SetFocusTo(Control* control) {
         focusRequest_ = control;
         return;
     }
-    MoveFocus(control);
+    MoveFocus(control, Origin::Code);
 }
 
-bool Form::MoveFocus(Control* target) {
+// A move by the user runs each handler on its own: one that fails is reported and the move goes
+// on as if it had returned (a failed validate set no cancel flag). A move asked for by code lets
+// the error reach the code that asked, as a write from code does.
+void Form::Raise(Origin origin, const QString& what, const std::function<void()>& handler) {
+    if (origin == Origin::User)
+        Dispatch(what, handler);
+    else
+        handler();
+}
+
+bool Form::MoveFocus(Control* target, Origin origin) {
     if (target == active_)
         return true;
     Control* leaving = active_;
@@ -196,7 +206,8 @@ bool Form::MoveFocus(Control* target) {
         focusRequest_ = nullptr;
         bool cancel = false;
         try {
-            leaving->RaiseValidate(cancel);
+            Raise(origin, leaving->Name() + QStringLiteral(" validate"),
+                  [&] { leaving->RaiseValidate(cancel); });
         } catch (...) {
             validating_ = false;
             throw;
@@ -214,9 +225,9 @@ bool Form::MoveFocus(Control* target) {
     target->Widget()->setFocus(Qt::OtherFocusReason);
     movingFocus_ = false;
     if (leaving && leaving->onLostFocus)
-        leaving->onLostFocus();
+        Raise(origin, leaving->Name() + QStringLiteral(" lost focus"), leaving->onLostFocus);
     if (active_ == target && target->onGotFocus)
-        target->onGotFocus();
+        Raise(origin, target->Name() + QStringLiteral(" got focus"), target->onGotFocus);
     return true;
 }
 
@@ -224,9 +235,9 @@ void Form::AdoptFocus(Control* control) {
     Control* leaving = active_;
     active_ = control;
     if (leaving && leaving->onLostFocus)
-        leaving->onLostFocus();
-    if (control->onGotFocus)
-        control->onGotFocus();
+        Raise(Origin::User, leaving->Name() + QStringLiteral(" lost focus"), leaving->onLostFocus);
+    if (active_ == control && control->onGotFocus)
+        Raise(Origin::User, control->Name() + QStringLiteral(" got focus"), control->onGotFocus);
 }
 
 void Form::SendTab() {
@@ -240,7 +251,7 @@ bool Form::HandleTabKey(QKeyEvent* event) {
         event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
     Dispatch(QStringLiteral("Tab"), [this, backward] {
         if (Control* next = NextInTabOrder(active_, !backward))
-            MoveFocus(next);
+            MoveFocus(next, Origin::User);
     });
     return true;
 }
@@ -264,7 +275,8 @@ bool Form::HandleMousePress(QObject* watched, QMouseEvent* event) {
     if (!control || !control->CanFocus() || control == active_)
         return false;
     bool moved = false;
-    Dispatch(*control, "click focus", [&] { moved = MoveFocus(control) && active_ == control; });
+    Dispatch(*control, "click focus",
+             [&] { moved = MoveFocus(control, Origin::User) && active_ == control; });
     // A validation that kept the focus also keeps the click from the other control.
     if (moved && press && control->KeepsFocusingPress()) {
         swallowingPress_ = true;
@@ -318,7 +330,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
             return false;
         Control* control = ControlOf(static_cast<QWidget*>(watched));
         if (control && control != active_ && control->CanFocus() && shown_)
-            Dispatch(*control, "focus", [&] { AdoptFocus(control); });
+            AdoptFocus(control);
         return false;
     }
     default:

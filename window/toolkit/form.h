@@ -64,6 +64,9 @@ public:
     // The control holding the focus; none until the window is shown.
     Control* ActiveControl() const { return active_; }
     void SetFocusTo(Control* control);
+    // A move the user made with a key: each handler it raises fails on its own. False when the
+    // control being left kept the focus.
+    bool MoveFocusByUser(Control* target) { return MoveFocus(target, Origin::User); }
     // Queues a Tab keystroke; it acts after the running handler has returned.
     void SendTab();
     Control* NextInTabOrder(const Control* from, bool forward) const;
@@ -94,7 +97,9 @@ public:
 private:
     void Register(std::unique_ptr<Control> control);
     bool OwnsWidget(const QObject* object) const;
-    bool MoveFocus(Control* target);
+    enum class Origin { User, Code };
+    void Raise(Origin origin, const QString& what, const std::function<void()>& handler);
+    bool MoveFocus(Control* target, Origin origin);
     bool HandleTabKey(QKeyEvent* event);
     // The description of what ran is made only when there is something to report.
     void RunReporting(const std::function<void()>& handler,

@@ -5,11 +5,59 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 
 namespace lumivik {
 
+namespace {
+
+constexpr PackedColour SysButtonShadow = static_cast<PackedColour>(0x80000010u);
+constexpr PackedColour SysButtonHighlight = static_cast<PackedColour>(0x80000014u);
+
+// A classic frame: an etched line whose top runs through the middle of the caption, which
+// interrupts it, so that controls placed just below the caption lie inside and clear of it.
+// The style's group box would put the line below the caption and fill a panel of its own.
+class FrameBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+    // The line's colours are kept apart from the palette, which the controls inside inherit.
+    void SetLineColours(const QColor& shadow, const QColor& highlight) {
+        shadow_ = shadow;
+        highlight_ = highlight;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const int top = metrics.height() / 2 - 1;
+        const QRect outline = rect().adjusted(0, top, -2, -2);
+        painter.setPen(shadow_);
+        painter.drawRect(outline);
+        painter.setPen(highlight_);
+        painter.drawRect(outline.translated(1, 1));
+        if (title().isEmpty())
+            return;
+        const QRect caption(CaptionLeft, 0, metrics.horizontalAdvance(title()) + 2 * CaptionGap,
+                            metrics.height());
+        painter.fillRect(caption, palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
+    }
+
+private:
+    static constexpr int CaptionLeft = 6;
+    static constexpr int CaptionGap = 2;
+    QColor shadow_;
+    QColor highlight_;
+};
+
+} // namespace
+
 Frame::Frame(Form& form, QString name, int tabIndex, QWidget* parent)
-    : Control(form, std::move(name), tabIndex), box_(new QGroupBox(parent)) {
+    : Control(form, std::move(name), tabIndex), box_(new FrameBox(parent)) {
     box_->setObjectName(Name());
 }
 
@@ -24,6 +72,8 @@ void Frame::SetCaption(const QString& caption) {
 void Frame::SetColours(PackedColour back, PackedColour fore) {
     PaintColour(*box_, QPalette::Window, back, form_.Colours());
     PaintColour(*box_, QPalette::WindowText, fore, form_.Colours());
+    static_cast<FrameBox*>(box_)->SetLineColours(ScreenColour(SysButtonShadow, form_.Colours()),
+                                                 ScreenColour(SysButtonHighlight, form_.Colours()));
 }
 
 Label::Label(Form& form, QString name, int tabIndex, QWidget* parent)

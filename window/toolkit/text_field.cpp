@@ -7,13 +7,29 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <limits>
+
 namespace lumivik {
+
+namespace {
+
+// Qt keeps an undo step for every character typed, pasted or removed and never lets them go. An
+// edit adds at most one step per character of the text before and after it; a field drops its
+// history once these add up to this many.
+constexpr qsizetype UndoBudget = 1 << 16;
+
+} // namespace
 
 TextField::TextField(Form& form, QString name, int tabIndex, QWidget* parent)
     : Control(form, std::move(name), tabIndex), edit_(new QLineEdit(parent)) {
     edit_->setObjectName(Name());
     // The layer moves the focus itself, after validation, so Qt must not do it on a click.
     edit_->setFocusPolicy(Qt::TabFocus);
+    // A field has no length limit of its own; typing limits are kept in the key and paste path.
+    edit_->setMaxLength(std::numeric_limits<int>::max());
+    // One pixel between the frame and the text, as a classic edit control has; Qt leaves two.
+    edit_->setTextMargins(-1, 0, -1, 0);
     QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] { UserEdited(); });
 }
 
@@ -31,8 +47,14 @@ void TextField::SetText(const QString& text) {
     {
         const QSignalBlocker blocker(edit_);
         edit_->setText(text);
+        // A field that is not being typed in shows a new text from its start, as a classic edit
+        // control does; Qt would put the caret at the end and scroll the start out of a narrow
+        // field.
+        if (form_.ActiveControl() != this)
+            edit_->setCursorPosition(0);
     }
     shownText_ = text;
+    undoWeight_ = 0;
     if (onChange)
         onChange();
 }
@@ -67,8 +89,20 @@ void TextField::UserEdited() {
         if (text == shownText_)
             return;
     }
+    undoWeight_ += shownText_.size() + text.size();
+    if (undoWeight_ > UndoBudget)
+        DropUndoHistory();
     shownText_ = text;
     Raise("change", onChange);
+}
+
+// Qt's line edit forgets its history when its text is set.
+void TextField::DropUndoHistory() {
+    const int cursor = edit_->cursorPosition();
+    const QSignalBlocker blocker(edit_);
+    edit_->setText(edit_->text());
+    edit_->setCursorPosition(cursor);
+    undoWeight_ = 0;
 }
 
 int TextField::SelStart() const {

@@ -54,10 +54,13 @@ private:
     void UserEdited();
     std::int16_t RaiseKeyPress(std::int16_t typed);
     QString WithinTypingLimit(const QString& edited, int& cursor) const;
+    void DropUndoHistory();
 
     QLineEdit* edit_;
     QString shownText_;
     int typingLimit_ = 0;
+    // Characters typed, pasted or removed since the line edit's undo history was last dropped.
+    qsizetype undoWeight_ = 0;
 };
 
 } // namespace lumivik

@@ -215,6 +215,91 @@ private slots:
         QCOMPARE(clicks, 0);
     }
 
+    // A validate handler that fails is reported and counts as one that returned without setting
+    // its cancel flag: the focus moves on, lost and got focus run, and the key or click that
+    // moved it takes effect.
+    void failedValidateLetsTheFocusGo_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("active");
+        QTest::newRow("Tab") << "Tab"
+                             << "second";
+        QTest::newRow("queued Tab from Enter") << "Enter"
+                                               << "second";
+        QTest::newRow("click on a button") << "click button"
+                                           << "button";
+        QTest::newRow("click into a field, then typing") << "click second"
+                                                         << "second";
+        QTest::newRow("click on a check box") << "click box"
+                                              << "box";
+    }
+    void failedValidateLetsTheFocusGo() {
+        QFETCH(QString, how);
+        QFETCH(QString, active);
+        SmallForm f;
+        f.first->onValidate = [](bool&) { throw RuntimeError(ErrorKind::Overflow, "too long"); };
+        f.first->onKeyPress = [&](std::int16_t& k) {
+            if (k == 13) {
+                k = 0;
+                f.form.SendTab();
+            }
+        };
+        int clicks = 0;
+        f.button->onClick = [&] { ++clicks; };
+        f.Show();
+        if (how == QStringLiteral("Tab"))
+            QTest::keyClick(f.first->Widget(), Qt::Key_Tab);
+        else if (how == QStringLiteral("Enter"))
+            QTest::keyClick(f.first->Widget(), Qt::Key_Return);
+        else
+            QTest::mouseClick(f.form.Find(how.section(u' ', 1))->Widget(), Qt::LeftButton, {},
+                              QPoint(8, 11));
+        QTRY_COMPARE(f.form.ActiveControl()->Name(), active);
+        QCOMPARE(QApplication::focusWidget(), f.form.ActiveControl()->Widget());
+        QCOMPARE(f.log.mid(0, 2),
+                 QStringList({QStringLiteral("first:lost"), active + QStringLiteral(":got")}));
+        QCOMPARE(f.untrapped.size(), 1);
+        QVERIFY2(f.untrapped.first().contains(QStringLiteral("first validate: overflow")),
+                 qPrintable(f.untrapped.first()));
+        QCOMPARE(clicks, how == QStringLiteral("click button") ? 1 : 0);
+        QCOMPARE(f.box->Value(), how == QStringLiteral("click box") ? 1 : 0);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+        QCOMPARE(f.first->Text(), QString());
+        QCOMPARE(f.second->Text(),
+                 active == QStringLiteral("second") ? QStringLiteral("ab") : QString());
+    }
+
+    // One failing focus handler does not keep the next from running.
+    void failedLostFocusStillGivesTheFocus() {
+        SmallForm f;
+        f.first->onLostFocus = [&] {
+            f.log << QStringLiteral("first:lost");
+            throw RuntimeError(ErrorKind::TypeMismatch, "lost");
+        };
+        f.Show();
+        QTest::mouseClick(f.second->Widget(), Qt::LeftButton);
+        QCOMPARE(f.log, QStringList({QStringLiteral("first:lost"), QStringLiteral("second:got")}));
+        QCOMPARE(f.form.ActiveControl(), f.second);
+        QCOMPARE(f.untrapped.size(), 1);
+    }
+
+    // A move asked for by a handler is a write from code: the error reaches that handler.
+    void failedValidateReachesTheHandlerThatMovedTheFocus() {
+        SmallForm f;
+        f.first->onValidate = [](bool&) { throw RuntimeError(ErrorKind::Overflow, "too long"); };
+        bool reached = false;
+        f.Show();
+        f.form.Dispatch(QStringLiteral("test"), [&] {
+            try {
+                f.second->SetFocus();
+            } catch (const RuntimeError&) {
+                reached = true;
+            }
+        });
+        QVERIFY(reached);
+        QCOMPARE(f.form.ActiveControl(), f.first);
+        QVERIFY(f.log.isEmpty());
+    }
+
     void clickOnAnotherControlMovesTheFocusThroughValidation() {
         SmallForm f;
         f.first->onValidate = [&](bool&) { f.log << QStringLiteral("first:validate"); };
@@ -279,6 +364,48 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("987"));
         edit->paste();
         QCOMPARE(f.first->Text(), QStringLiteral("98"));
+    }
+
+    // Without a typing limit a field takes whatever is pasted or written, Qt's 32767 aside.
+    void fieldWithoutALimitTakesLongTexts() {
+        SmallForm f;
+        f.Show();
+        const QString pasted(100000, u'7');
+        QApplication::clipboard()->setText(pasted);
+        static_cast<QLineEdit*>(f.first->Widget())->paste();
+        QCOMPARE(f.first->Text().size(), pasted.size());
+        f.second->SetText(pasted + pasted);
+        QCOMPARE(f.second->Text().size(), 2 * pasted.size());
+    }
+
+    // Qt keeps an undo step per character; repeated large pastes must not pile them up.
+    void largePastesLeaveNoUndoHistoryBehind_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("pastes");
+        QTest::addColumn<bool>("same");
+        QTest::addColumn<bool>("undoable");
+        QTest::newRow("a short paste can be undone") << 20 << 1 << false << true;
+        QTest::newRow("a megabyte cannot") << (1 << 20) << 1 << false << false;
+        QTest::newRow("nor two that pass the bound together") << 40000 << 2 << false << false;
+        QTest::newRow("nor the same text pasted over itself") << 40000 << 2 << true << false;
+    }
+    void largePastesLeaveNoUndoHistoryBehind() {
+        QFETCH(int, length);
+        QFETCH(int, pastes);
+        QFETCH(bool, same);
+        QFETCH(bool, undoable);
+        SmallForm f;
+        f.Show();
+        auto* edit = static_cast<QLineEdit*>(f.first->Widget());
+        QString pasted;
+        for (int i = 0; i < pastes; ++i) {
+            edit->selectAll();
+            pasted = QString(length, QChar(same ? u'a' : u'a' + i));
+            QApplication::clipboard()->setText(pasted);
+            edit->paste();
+        }
+        QCOMPARE(edit->isUndoAvailable(), undoable);
+        QCOMPARE(f.first->Text(), pasted);
     }
 
     // Dead keys and compose sequences reach a field as one commit text, not as key presses.
