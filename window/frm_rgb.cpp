@@ -2,6 +2,7 @@
 
 #include "colour/colour_codes.h"
 #include "platform/clipboard_keeper.h"
+#include "window/accessible_names.h"
 #include "window/design_builder.h"
 #include "window/toolkit/buttons.h"
 #include "window/toolkit/picture_box.h"
@@ -24,6 +25,7 @@ frmRGB::frmRGB(Platform platform) : platform_(platform), form_(platform.systemCo
                                  ClientHeightTwips / TwipsPerPixel);
     form_.Present();
     BuildDesign(form_, DesignTable());
+    NameForAssistiveTools(form_);
     FindControls();
     WireCurrentColourPanel();
     WireMenuPanel();

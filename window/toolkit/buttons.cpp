@@ -1,6 +1,7 @@
 #include "window/toolkit/buttons.h"
 
 #include "colour/errors.h"
+#include "window/toolkit/focus_marks.h"
 #include "window/toolkit/form.h"
 
 #include <QCheckBox>
@@ -14,7 +15,7 @@
 namespace lumivik {
 
 PushButton::PushButton(Form& form, QString name, int tabIndex, QWidget* parent)
-    : Control(form, std::move(name), tabIndex), button_(new QPushButton(parent)) {
+    : Control(form, std::move(name), tabIndex), button_(new FocusMarkedPushButton(parent)) {
     button_->setObjectName(Name());
     button_->setFocusPolicy(Qt::TabFocus);
     button_->setAutoDefault(false);
@@ -30,7 +31,7 @@ void PushButton::SetCaption(const QString& caption) {
 }
 
 CheckBox::CheckBox(Form& form, QString name, int tabIndex, QWidget* parent)
-    : Control(form, std::move(name), tabIndex), box_(new QCheckBox(parent)) {
+    : Control(form, std::move(name), tabIndex), box_(new FocusMarkedCheckBox(parent)) {
     box_->setObjectName(Name());
     box_->setFocusPolicy(Qt::TabFocus);
     // A button fills its background in the button colour; a check box shows its back colour.
@@ -66,7 +67,7 @@ void CheckBox::SetValue(int value) {
 
 OptionButton::OptionButton(Form& form, QString name, int tabIndex, QWidget* parent,
                            std::shared_ptr<OptionGroup> group)
-    : Control(form, std::move(name), tabIndex), radio_(new QRadioButton(parent)),
+    : Control(form, std::move(name), tabIndex), radio_(new FocusMarkedRadioButton(parent)),
       group_(std::move(group)) {
     radio_->setObjectName(Name());
     radio_->setFocusPolicy(Qt::TabFocus);

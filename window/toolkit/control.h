@@ -55,6 +55,18 @@ public:
     std::function<void()> onGotFocus;
     std::function<void()> onLostFocus;
 
+    // How assistive tools know the control (window/accessible_controls.h). Unset, a control with
+    // a caption of its own is named by it.
+    struct AccessibleNaming {
+        // The caption label that names it on screen; its shown caption is the name.
+        const Control* labelledBy = nullptr;
+        // A name of its own, where nothing visible names it.
+        QString name;
+        // A swatch: described by the colour it shows, as #RRGGBB.
+        bool swatch = false;
+    };
+    AccessibleNaming accessibleNaming;
+
 protected:
     // Input from the user reaches a handler here: through the form's event boundary, and only
     // when a handler is attached. The event's name says what failed should the handler fail.

@@ -1,5 +1,6 @@
 #include "window/toolkit/form_window.h"
 
+#include "window/toolkit/accessible_controls.h"
 #include "window/toolkit/form.h"
 
 #include <QCloseEvent>
@@ -9,7 +10,9 @@ namespace lumivik {
 FormWindow::FormWindow(Form& form)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      form_(form) {}
+      form_(form) {
+    InstallAccessibleControls();
+}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     form_.RaiseUnload();

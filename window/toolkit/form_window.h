@@ -12,6 +12,7 @@ class FormWindow : public QWidget {
 
 public:
     explicit FormWindow(Form& form);
+    Form& OwnerForm() const { return form_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,6 @@
 #include "window/toolkit/picture_box.h"
 
+#include "window/toolkit/accessible_controls.h"
 #include "window/toolkit/back_colour.h"
 #include "window/toolkit/form.h"
 
@@ -112,6 +113,7 @@ QWidget* PictureBox::Widget() const {
 void PictureBox::SetBackColour(PackedColour colour) {
     backColour_ = colour;
     PaintColour(*widget_, QPalette::Window, colour, form_.Colours());
+    AnnounceDescriptionChange(*widget_);
 }
 
 void PictureBox::SetForeColour(PackedColour colour) {

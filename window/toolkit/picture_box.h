@@ -36,12 +36,15 @@ public:
     // drop position in twips inside this swatch.
     void Drop(Control& source, QPointF positionTwips);
 
+    // A click by the user, and a press from an assistive tool: runs onClick through the form's
+    // event boundary.
+    void Clicked();
+
     std::function<void()> onClick;
     std::function<void(Control& source, float x, float y)> onDragDrop;
 
 private:
     friend class PictureWidget;
-    void Clicked();
     void StartDrag(QPoint hotSpot);
     // The registered control that a drag arriving here comes from, if it may be dropped here.
     Control* DropSource(const QDropEvent& event) const;

@@ -1,6 +1,7 @@
 #include "window/toolkit/scroll_bar.h"
 
 #include "colour/errors.h"
+#include "window/toolkit/focus_marks.h"
 #include "window/toolkit/form.h"
 
 #include <QKeyEvent>
@@ -10,7 +11,7 @@
 namespace lumivik {
 
 ScrollBar::ScrollBar(Form& form, QString name, int tabIndex, QWidget* parent)
-    : Control(form, std::move(name), tabIndex), bar_(new QScrollBar(Qt::Horizontal, parent)) {
+    : Control(form, std::move(name), tabIndex), bar_(new FocusMarkedScrollBar(parent)) {
     bar_->setObjectName(Name());
     bar_->setFocusPolicy(Qt::TabFocus);
     bar_->setPageStep(10);

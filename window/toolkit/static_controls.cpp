@@ -1,5 +1,6 @@
 #include "window/toolkit/static_controls.h"
 
+#include "window/toolkit/accessible_controls.h"
 #include "window/toolkit/back_colour.h"
 #include "window/toolkit/form.h"
 
@@ -103,12 +104,14 @@ QString Label::ShownCaption(const QString& caption) {
 void Label::SetCaption(const QString& caption) {
     caption_ = caption;
     label_->setText(ShownCaption(caption));
+    AnnounceDescriptionChange(*label_);
 }
 
 void Label::SetBackColour(PackedColour colour) {
     backColour_ = colour;
     PaintColour(*label_, QPalette::Window, colour, form_.Colours());
     label_->setAutoFillBackground(!transparent_);
+    AnnounceDescriptionChange(*label_);
 }
 
 void Label::SetForeColour(PackedColour colour) {
