@@ -4,6 +4,7 @@
 #include "window/qt_translation.h"
 
 #include <QApplication>
+#include <QtGlobal>
 
 #include <cstdlib>
 
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
                                      "or WAYLAND_DISPLAY is not set)");
         return 2;
     }
+    lumivik::PreferWayland();
     standardHandler = qInstallMessageHandler(ReportStartFailure);
     QApplication app(argc, argv);
     qInstallMessageHandler(standardHandler);

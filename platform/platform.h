@@ -4,7 +4,9 @@ namespace lumivik {
 
 class Beeper;
 class Clipboard;
+class DesktopColourPicker;
 class ClipboardKeeper;
+class PointerMover;
 class RandomSource;
 class ScreenReader;
 class SettingsStore;
@@ -21,6 +23,12 @@ struct Platform {
     ClipboardKeeper& clipboardKeeper;
     // None where no screen can be asked at all; a pick then reads black.
     ScreenReader* screen = nullptr;
+    // Set where the program cannot read screen pixels itself: the desktop's picker picks.
+    DesktopColourPicker* desktopPicker = nullptr;
+    PointerMover* pointer = nullptr;
+    // Whether a magnifier follows the pointer while a pick is armed: only where the screen is
+    // read directly, one request for the whole area around the pointer (X11).
+    bool magnifier = false;
 };
 
 } // namespace lumivik

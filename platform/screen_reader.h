@@ -2,8 +2,10 @@
 
 #include "colour/packed_colour.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace lumivik {
 
@@ -21,6 +23,22 @@ constexpr ScreenHandle NoScreenHandle = 0;
 // The colour value of a pixel that cannot be read.
 constexpr PackedColour InvalidColour = -1;
 
+// A rectangle of screen pixels, row by row from its top left corner; InvalidColour where a pixel
+// cannot be read (off the screen, for instance).
+struct ScreenArea {
+    ScreenPoint origin;
+    int width = 0;
+    int height = 0;
+    std::vector<PackedColour> pixels;
+
+    PackedColour At(int column, int row) const {
+        if (column < 0 || row < 0 || column >= width || row >= height)
+            return InvalidColour;
+        return pixels[static_cast<std::size_t>(row * width + column)];
+    }
+    bool operator==(const ScreenArea&) const = default;
+};
+
 // Reads what the screen shows under the mouse pointer. Each read takes a handle with GetDC and
 // gives it back with ReleaseDC; nothing stays held between reads.
 class ScreenReader {
@@ -33,6 +51,17 @@ public:
     virtual void ReleaseDC(ScreenHandle handle) = 0;
     // The pixel's colour 0x00BBGGRR, or InvalidColour (also for NoScreenHandle).
     virtual PackedColour GetPixel(ScreenHandle handle, int x, int y) = 0;
+    // The pixels of the rectangle at x, y. Pixel by pixel here; a reader that can fetch the whole
+    // area at once does so in one request.
+    virtual ScreenArea GetPixels(ScreenHandle handle, int x, int y, int width, int height) {
+        ScreenArea area{{x, y}, width, height, {}};
+        area.pixels.reserve(static_cast<std::size_t>(width * height));
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column)
+                area.pixels.push_back(GetPixel(handle, x + column, y + row));
+        }
+        return area;
+    }
 };
 
 } // namespace lumivik

@@ -1,13 +1,20 @@
 #include "colour/colour_codes.h"
 #include "colour/system_colour.h"
+#include "platform/desktop_colour_picker.h"
+#include "platform/pointer_mover.h"
+#include "platform/reports.h"
 #include "platform/screen_reader.h"
 #include "platform/system_colours.h"
 #include "window/frm_rgb.h"
 #include "window/guarded.h"
+#include "window/magnifier.h"
 #include "window/toolkit/buttons.h"
 #include "window/toolkit/static_controls.h"
 #include "window/toolkit/text_field.h"
 #include "window/toolkit/timer.h"
+
+#include <QWidget>
+#include <QtGlobal>
 
 #include <cstdint>
 
@@ -16,6 +23,9 @@ namespace lumivik {
 namespace {
 
 constexpr int CaptureTickMilliseconds = 10;
+// Screen pixels an arrow key moves the pointer while armed, alone and with Shift.
+constexpr int NudgeStep = 1;
+constexpr int ShiftNudgeStep = 10;
 
 } // namespace
 
@@ -24,6 +34,11 @@ void frmRGB::WireCapturePanel() {
     chkCapture->onClick = [this] { chkCapture_Click(); };
     Timer1->onTimer = [this] { Timer1_Timer(); };
     form_.onMouseDown = [this] { Form_MouseDown(); };
+    form_.onKeyDown = [this](int& keyCode, Qt::KeyboardModifiers shift) {
+        Form_KeyDown(keyCode, shift);
+    };
+    if (platform_.magnifier)
+        magnifier_ = std::make_unique<Magnifier>(form_.Window());
 }
 
 // Arms a pick. Unchecking, by the user or by the pick itself, leaves everything as it is.
@@ -31,6 +46,10 @@ void frmRGB::chkCapture_Click() {
     if (chkCapture->Value() != 1)
         return;
     Label6->SetCaption(QString::fromUtf8("FÅNGA FÄRG"));
+    if (platform_.desktopPicker) {
+        AskDesktopPicker();
+        return;
+    }
     Timer1->SetInterval(CaptureTickMilliseconds);
     Timer1->SetEnabled(true);
     CaptureArmed = true;
@@ -39,11 +58,47 @@ void frmRGB::chkCapture_Click() {
     form_.SetCapture();
 }
 
-// One pixel read per tick and nothing else.
+// Where the screen is hidden from the program, the desktop's own picker takes the place of the
+// captured press. It owns the pointer while it is open, so there is no live swatch, no crosshair
+// and no capture; checking the box again while it is open asks nothing more.
+void frmRGB::AskDesktopPicker() {
+    CaptureArmed = true;
+    if (desktopPickOpen_)
+        return;
+    desktopPickOpen_ = true;
+    platform_.desktopPicker->Pick(form_.Window()->windowHandle(), [this](const DesktopPick& pick) {
+        form_.Dispatch(QStringLiteral("desktop pick"),
+                       [this, &pick] { DesktopPicker_Answer(pick); });
+    });
+}
+
+// The desktop's answer completes the pick as a captured press does, its colour in the place of
+// the pixel read at the press.
+void frmRGB::DesktopPicker_Answer(const DesktopPick& pick) {
+    desktopPickOpen_ = false;
+    if (!CaptureArmed)
+        return;
+    CaptureArmed = false;
+    form_.ReleaseCapture();
+    if (!pick.colour)
+        qCWarning(Reports, "no colour picked: %s", qUtf8Printable(pick.failure));
+    CompletePick(pick.colour.value_or(InvalidColour));
+}
+
+// One read per tick and nothing else: the pixel under the pointer, or, with the magnifier, the
+// area around it that the magnifier shows, whose centre is that same pixel.
 void frmRGB::Timer1_Timer() {
-    const PackedColour colour = spy_color();
+    if (!magnifier_) {
+        const PackedColour colour = spy_color();
+        if (colour != InvalidColour)
+            lblColorBox->SetBackColour(colour);
+        return;
+    }
+    const ScreenArea area = ReadAroundPointer(Magnifier::Radius);
+    const PackedColour colour = area.At(Magnifier::Radius, Magnifier::Radius);
     if (colour != InvalidColour)
         lblColorBox->SetBackColour(colour);
+    magnifier_->Follow(area);
 }
 
 PackedColour frmRGB::spy_color() {
@@ -60,19 +115,95 @@ PackedColour frmRGB::spy_color() {
     return pixel;
 }
 
+// The pixels within radius of the pointer, its own at the centre, read as spy_color reads one.
+ScreenArea frmRGB::ReadAroundPointer(int radius) {
+    const int span = 2 * radius + 1;
+    ScreenArea area{{-radius, -radius}, span, span, {}};
+    area.pixels.assign(static_cast<std::size_t>(span * span), 0);
+    ScreenReader* screen = platform_.screen;
+    if (!screen)
+        return area;
+    ScreenPoint position{0, 0};
+    if (const auto pointer = screen->GetCursorPos())
+        position = *pointer;
+    const ScreenHandle handle = screen->GetDC();
+    area = screen->GetPixels(handle, position.x - radius, position.y - radius, span, span);
+    if (handle != NoScreenHandle)
+        screen->ReleaseDC(handle);
+    return area;
+}
+
 // The captured press: takes the colour under the pointer at this moment and ends capture mode,
-// whether or not the pixel could be read.
+// whether or not the pixel could be read. While the desktop's picker is open, the pick is its.
 void frmRGB::Form_MouseDown() {
-    if (!CaptureArmed)
+    if (!CaptureArmed || desktopPickOpen_)
         return;
+    EndPick(PickEnd::Take);
+}
+
+// While armed the keys aim the pick: Escape ends it as an unreadable pixel does, Enter picks as
+// a press does, and the arrows move the pointer by one screen pixel, by ten with Shift. Every
+// other key, and these with Ctrl or Alt, goes on to the control with the focus as ever.
+// The desktop's own picker, while open, has the keys to itself.
+void frmRGB::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    if (!CaptureArmed || desktopPickOpen_)
+        return;
+    const Qt::KeyboardModifiers held = shift & ~Qt::KeypadModifier;
+    const bool plain = held == Qt::NoModifier;
+    if (!plain && held != Qt::ShiftModifier)
+        return;
+    const int step = plain ? NudgeStep : ShiftNudgeStep;
+    switch (keyCode) {
+    case Qt::Key_Escape:
+        if (!plain)
+            return;
+        EndPick(PickEnd::Cancel);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!plain)
+            return;
+        EndPick(PickEnd::Take);
+        break;
+    case Qt::Key_Left:
+        NudgePointer(-step, 0);
+        break;
+    case Qt::Key_Right:
+        NudgePointer(step, 0);
+        break;
+    case Qt::Key_Up:
+        NudgePointer(0, -step);
+        break;
+    case Qt::Key_Down:
+        NudgePointer(0, step);
+        break;
+    default:
+        return;
+    }
+    keyCode = 0;
+}
+
+// The next tick reads around the pointer's new place.
+void frmRGB::NudgePointer(int dx, int dy) {
+    if (platform_.pointer)
+        platform_.pointer->MoveCursorBy(dx, dy);
+}
+
+// Ends capture mode, taking the colour under the pointer if asked and if it can be read.
+void frmRGB::EndPick(PickEnd how) {
     CaptureArmed = false;
     form_.ReleaseCapture();
-    const PackedColour colour = spy_color();
+    CompletePick(how == PickEnd::Take ? spy_color() : InvalidColour);
+}
+
+void frmRGB::CompletePick(PackedColour colour) {
     if (colour != InvalidColour) {
         PickedColor = colour;
         ShowPickedColor();
     }
     Timer1->SetEnabled(false);
+    if (magnifier_)
+        magnifier_->hide();
     form_.SetMousePointer(Form::MousePointer::Default);
     chkCapture->SetValue(0);
 }

@@ -2,8 +2,10 @@
 
 #include "colour/colour_codes.h"
 #include "platform/clipboard_keeper.h"
+#include "platform/desktop_colour_picker.h"
 #include "window/accessible_names.h"
 #include "window/design_builder.h"
+#include "window/magnifier.h"
 #include "window/toolkit/buttons.h"
 #include "window/toolkit/picture_box.h"
 #include "window/toolkit/scroll_bar.h"
@@ -36,7 +38,11 @@ frmRGB::frmRGB(Platform platform) : platform_(platform), form_(platform.systemCo
     form_.onUnload = [this] { Form_Unload(); };
 }
 
-frmRGB::~frmRGB() = default;
+// An answer from the desktop's picker must not reach a window that is gone.
+frmRGB::~frmRGB() {
+    if (desktopPickOpen_)
+        platform_.desktopPicker->Abandon();
+}
 
 void frmRGB::FindControls() {
     auto find = [this]<typename T>(T*& control, const char* name) {

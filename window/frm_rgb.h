@@ -2,6 +2,7 @@
 
 #include "colour/packed_colour.h"
 #include "platform/platform.h"
+#include "platform/screen_reader.h"
 #include "window/toolkit/form.h"
 
 #include <QString>
@@ -9,11 +10,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace lumivik {
 
 class CheckBox;
+struct DesktopPick;
 class Label;
+class Magnifier;
 class OptionButton;
 class PictureBox;
 class PushButton;
@@ -90,7 +94,15 @@ private:
     void WireCapturePanel();
     void chkCapture_Click();
     void Timer1_Timer();
+    void AskDesktopPicker();
+    void DesktopPicker_Answer(const DesktopPick& pick);
     void Form_MouseDown();
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
+    void NudgePointer(int dx, int dy);
+    enum class PickEnd { Take, Cancel };
+    void EndPick(PickEnd how);
+    ScreenArea ReadAroundPointer(int radius);
+    void CompletePick(PackedColour colour);
     void ShowPickedColor();
     PackedColour SysColorConstant(PackedColour color);
 
@@ -111,6 +123,9 @@ private:
 
     Platform platform_;
     Form form_;
+    // Shown while a pick is armed, where the platform reads the screen directly; a window of its
+    // own, owned here and gone before the form's.
+    std::unique_ptr<Magnifier> magnifier_;
 
     // Shared window state.
     bool CaptureArmed = false;
@@ -118,6 +133,8 @@ private:
     PackedColour PickedColor = 0;
     std::int16_t LastLightness = 0;
     ColorRecord colorRecord;
+    // The desktop's picker is open and its answer awaited.
+    bool desktopPickOpen_ = false;
 
     ScrollBar* sldRed = nullptr;
     ScrollBar* sldGreen = nullptr;

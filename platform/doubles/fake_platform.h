@@ -3,14 +3,17 @@
 #include "platform/beeper.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
+#include "platform/desktop_colour_picker.h"
 #include "platform/doubles/fake_system_colours.h"
 #include "platform/platform.h"
+#include "platform/pointer_mover.h"
 #include "platform/random_source.h"
 #include "platform/screen_reader.h"
 #include "settings/doubles/fake_settings_store.h"
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <array>
 #include <functional>
@@ -107,6 +110,22 @@ public:
         return at == pixels.end() ? background : at->second;
     }
 
+    // One request for the whole area, logged as its rectangle.
+    ScreenArea GetPixels(ScreenHandle handle, int x, int y, int width, int height) override {
+        areaReads.push_back({x, y, width, height});
+        ScreenArea area{{x, y}, width, height, {}};
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                const auto at = pixels.find({x + column, y + row});
+                const bool onScreen = x + column >= 0 && y + row >= 0;
+                area.pixels.push_back(!open.contains(handle) || !onScreen ? InvalidColour
+                                      : at == pixels.end()                ? background
+                                                                          : at->second);
+            }
+        }
+        return area;
+    }
+
     // Moves the pointer onto a pixel of the given colour.
     void PointAt(int x, int y, PackedColour colour) {
         pointer = {x, y};
@@ -124,31 +143,88 @@ public:
     int releaseDCs = 0;
     int strayReleases = 0;
     std::vector<std::pair<int, int>> pixelReads;
+    struct Rectangle {
+        int x, y, width, height;
+        bool operator==(const Rectangle&) const = default;
+    };
+    std::vector<Rectangle> areaReads;
     std::set<ScreenHandle> open;
 
 private:
     ScreenHandle lastHandle_ = NoScreenHandle;
 };
 
+// Moves the scripted screen's pointer, and logs each move.
+class FakePointerMover : public PointerMover {
+public:
+    void MoveCursorBy(int dx, int dy) override {
+        moves.push_back({dx, dy});
+        if (screen) {
+            screen->pointer.x += dx;
+            screen->pointer.y += dy;
+        }
+    }
+    FakeScreenReader* screen = nullptr;
+    std::vector<std::pair<int, int>> moves;
+};
+
+// A desktop picker that answers when the test says so; it keeps every pick asked for.
+class FakeDesktopColourPicker : public DesktopColourPicker {
+public:
+    void Pick(const QWindow* parent, Answer answer) override {
+        parents.push_back(parent);
+        open_ = std::move(answer);
+    }
+    void Abandon() override {
+        ++abandoned;
+        open_ = nullptr;
+    }
+    // Answers the open pick, as the desktop does from the event loop.
+    void Respond(const DesktopPick& pick) {
+        Q_ASSERT(open_);
+        const auto answer = std::move(open_);
+        open_ = nullptr;
+        answer(pick);
+    }
+    bool IsOpen() const { return static_cast<bool>(open_); }
+
+    std::vector<const QWindow*> parents;
+    int abandoned = 0;
+
+private:
+    DesktopColourPicker::Answer open_;
+};
+
 class FakePlatform {
 public:
     Platform Services() {
+        pointer.screen = &screen;
         return {.clipboard = clipboard,
                 .beeper = beeper,
                 .systemColours = systemColours,
                 .random = random,
                 .settings = settings,
                 .clipboardKeeper = clipboardKeeper,
-                .screen = &screen};
+                .screen = &screen,
+                .desktopPicker = screenHidden ? &desktopPicker : nullptr,
+                .pointer = &pointer,
+                .magnifier = magnifier};
     }
+
+    // A session that hides the screen from the program: picks go to the desktop's picker.
+    bool screenHidden = false;
 
     FakeClipboard clipboard;
     FakeClipboardKeeper clipboardKeeper;
     FakeBeeper beeper;
     FakeSystemColours systemColours;
     FakeScreenReader screen;
+    FakePointerMover pointer;
+    // The window shows its magnifier as it does on X11.
+    bool magnifier = true;
     FakeRandomSource random;
     FakeSettingsStore settings;
+    FakeDesktopColourPicker desktopPicker;
 };
 
 } // namespace lumivik

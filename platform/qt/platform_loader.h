@@ -14,6 +14,10 @@ public:
     virtual Platform Services() = 0;
 };
 
+// Inside a Wayland session the window is a Wayland client, unless the user asks for another
+// platform; X11 stays the fallback. Runs before the application object is made.
+void PreferWayland();
+
 // The services of the desktop the program runs on. Needs the application object.
 std::unique_ptr<DesktopPlatform> LoadPlatform();
 

@@ -4,6 +4,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 
@@ -77,39 +78,87 @@ ScreenHandle X11ScreenReader::GetDC() {
 void X11ScreenReader::ReleaseDC(ScreenHandle) {}
 
 PackedColour X11ScreenReader::GetPixel(ScreenHandle handle, int x, int y) {
-    if (handle == NoScreenHandle)
-        return InvalidColour;
+    return GetPixels(handle, x, y, 1, 1).At(0, 0);
+}
+
+// The server refuses a rectangle that reaches past the root window, so only the part on it is
+// asked for; the rest stays InvalidColour. The root's size is asked again when it is refused:
+// the screen may have been resized since.
+ScreenArea X11ScreenReader::GetPixels(ScreenHandle handle, int x, int y, int width, int height) {
+    ScreenArea area{{x, y}, width, height, {}};
+    area.pixels.assign(static_cast<std::size_t>(std::max(width, 0) * std::max(height, 0)),
+                       InvalidColour);
+    if (handle == NoScreenHandle || width <= 0 || height <= 0)
+        return area;
     const auto root = static_cast<xcb_window_t>(handle);
+    if (root != sizedRoot_)
+        LearnRootSize(root);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int left = std::max(x, 0);
+        const int top = std::max(y, 0);
+        const int right = std::min(x + width, rootWidth_);
+        const int bottom = std::min(y + height, rootHeight_);
+        if (left >= right || top >= bottom)
+            return area;
+        if (ReadRectangle(root, left, top, right - left, bottom - top, area))
+            return area;
+        if (attempt == 0)
+            LearnRootSize(root);
+    }
+    problem_.Report("the X server refused to give pixels of the root window");
+    return area;
+}
+
+void X11ScreenReader::LearnRootSize(std::uint32_t root) {
+    sizedRoot_ = root;
+    rootWidth_ = 0;
+    rootHeight_ = 0;
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root), nullptr));
+    if (geometry) {
+        rootWidth_ = geometry->width;
+        rootHeight_ = geometry->height;
+    }
+}
+
+bool X11ScreenReader::ReadRectangle(std::uint32_t root, int x, int y, int width, int height,
+                                    ScreenArea& area) {
     xcb_generic_error_t* rawError = nullptr;
     const Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
         connection_,
         xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<std::int16_t>(x),
-                      static_cast<std::int16_t>(y), 1, 1, 0xFFFFFFFFu),
+                      static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width),
+                      static_cast<std::uint16_t>(height), 0xFFFFFFFFu),
         &rawError));
     const Reply<xcb_generic_error_t> error(rawError);
-    if (!reply) {
-        // A point off the screen is refused too; only a refusal of a point on it says much.
-        if (x >= 0 && y >= 0)
-            problem_.Report("the X server refused to give a pixel of the root window");
-        return InvalidColour;
-    }
+    if (!reply)
+        return false;
     const PixelLayout& layout = LayoutFor(reply->depth, reply->visual);
     if (!layout.usable) {
         problem_.Report("the screen's pixel format has no direct red, green and blue (a palette "
                         "display?)");
-        return InvalidColour;
+        return true;
     }
     const int bytes = layout.bitsPerPixel / 8;
-    if (xcb_get_image_data_length(reply.get()) < bytes)
-        return InvalidColour;
+    const int pad = layout.scanlinePad;
+    const int stride = (width * layout.bitsPerPixel + pad - 1) / pad * pad / 8;
+    if (xcb_get_image_data_length(reply.get()) < stride * (height - 1) + bytes * width)
+        return true;
     const std::uint8_t* data = xcb_get_image_data(reply.get());
-    std::uint32_t pixel = 0;
-    for (int i = 0; i < bytes; ++i) {
-        const int at = layout.mostSignificantFirst ? i : bytes - 1 - i;
-        pixel = (pixel << 8) | data[at];
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const std::uint8_t* at = data + row * stride + column * bytes;
+            std::uint32_t pixel = 0;
+            for (int i = 0; i < bytes; ++i)
+                pixel = (pixel << 8) | at[layout.mostSignificantFirst ? i : bytes - 1 - i];
+            const auto index = static_cast<std::size_t>((y - area.origin.y + row) * area.width +
+                                                        (x - area.origin.x + column));
+            area.pixels[index] =
+                Compose(Channel(pixel, layout.masks[0]), Channel(pixel, layout.masks[1]),
+                        Channel(pixel, layout.masks[2]));
+        }
     }
-    return Compose(Channel(pixel, layout.masks[0]), Channel(pixel, layout.masks[1]),
-                   Channel(pixel, layout.masks[2]));
+    return true;
 }
 
 // The layout of the one visual the root window has is looked up once.
@@ -122,8 +171,10 @@ const X11ScreenReader::PixelLayout& X11ScreenReader::LayoutFor(std::uint8_t dept
     layout_.mostSignificantFirst = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
     for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem;
          xcb_format_next(&formats)) {
-        if (formats.data->depth == depth)
+        if (formats.data->depth == depth) {
             layout_.bitsPerPixel = formats.data->bits_per_pixel;
+            layout_.scanlinePad = formats.data->scanline_pad;
+        }
     }
     for (auto screens = xcb_setup_roots_iterator(setup); screens.rem; xcb_screen_next(&screens)) {
         const std::uint32_t wanted = visual ? visual : screens.data->root_visual;

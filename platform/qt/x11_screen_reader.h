@@ -10,10 +10,10 @@ struct xcb_connection_t;
 
 namespace lumivik {
 
-// Reads the pixel under the pointer straight from the X server: one pointer query and one 1 x 1
-// image request on the root window, in the server's own device pixels, so on a scaled screen
-// the pixel read is the physical one under the pointer. Much cheaper, for the program and for
-// the server, than grabbing the screen through QScreen.
+// Reads the pixel under the pointer straight from the X server: one pointer query and one image
+// request on the root window (1 x 1 for a pixel, one for a whole area), in the server's own
+// device pixels, so on a scaled screen the pixel read is the physical one under the pointer.
+// Much cheaper, for the program and for the server, than grabbing the screen through QScreen.
 class X11ScreenReader : public ScreenReader {
 public:
     // A reader on the application's own X connection, or none when it does not run on X11.
@@ -24,21 +24,31 @@ public:
     ScreenHandle GetDC() override;
     void ReleaseDC(ScreenHandle handle) override;
     PackedColour GetPixel(ScreenHandle handle, int x, int y) override;
+    ScreenArea GetPixels(ScreenHandle handle, int x, int y, int width, int height) override;
 
 private:
     struct PixelLayout {
         std::uint32_t visual = 0;
         int bitsPerPixel = 0;
+        int scanlinePad = 32;
         bool mostSignificantFirst = false;
         std::uint32_t masks[3] = {}; // red, green, blue
         bool usable = false;
     };
     const PixelLayout& LayoutFor(std::uint8_t depth, std::uint32_t visual);
+    // Reads a rectangle that lies wholly on the root window into its place in area; false when
+    // the server refuses it.
+    bool ReadRectangle(std::uint32_t root, int x, int y, int width, int height, ScreenArea& area);
+    void LearnRootSize(std::uint32_t root);
 
     xcb_connection_t* connection_;
     std::uint32_t firstRoot_ = 0;
     // The root window of the screen the pointer was last found on.
     std::uint32_t pointerRoot_ = 0;
+    // The size of the root window last read from, as the server last told it.
+    std::uint32_t sizedRoot_ = 0;
+    int rootWidth_ = 0;
+    int rootHeight_ = 0;
     PixelLayout layout_;
     ScreenProblem problem_;
 };

@@ -47,7 +47,8 @@ e2e_begin() {
     local number=""
     read -r -t 20 number <&"$displayfd" || fail "Xvfb did not start"
     export DISPLAY=:$number
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    # An X11 session of its own, also when the tests are run from a Wayland desktop.
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
 }
 
 # Starts openbox, so that the window can be closed as a user closes it.

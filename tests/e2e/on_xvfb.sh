@@ -15,5 +15,5 @@ if ! read -r -t 20 number <&"$displayfd"; then
     exit 1
 fi
 export DISPLAY=:$number
-unset WAYLAND_DISPLAY
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 "$@"

@@ -85,11 +85,13 @@ class TestCapture : public QObject {
     }
 
 private slots:
-    // The offscreen platform has no pointer to grab and says so at every grab.
+    // The offscreen platform has no pointer to grab, and cannot raise the magnifier; it says so
+    // every time.
     void initTestCase() {
         static const QtMessageHandler previous = qInstallMessageHandler(
             [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-                if (message != QLatin1String("This plugin does not support grabbing the mouse"))
+                if (message != QLatin1String("This plugin does not support grabbing the mouse") &&
+                    message != QLatin1String("This plugin does not support raise()"))
                     previous(type, context, message);
             });
     }
@@ -267,6 +269,109 @@ private slots:
         QCOMPARE(Shown(), Texts(153, 102, 51));
         VerifyIdle();
         VerifyAllReleased();
+    }
+
+    // While armed, Escape, Enter and the arrow keys aim the pick, whichever control has the
+    // focus, and that control never sees them; with Ctrl, a key is the control's as ever.
+    void keysAimThePick_data() {
+        QTest::addColumn<QByteArray>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QPoint>("moved");
+        QTest::addColumn<QByteArray>("focusAfter");
+        const QByteArray box("chkCapture");
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("Escape on Fånga cancels")
+            << box << int(Qt::Key_Escape) << none << "cancelled" << QPoint() << box;
+        QTest::newRow("Escape in a converter field cancels")
+            << QByteArray("decRed") << int(Qt::Key_Escape) << none << "cancelled" << QPoint()
+            << QByteArray("decRed");
+        QTest::newRow("Enter on Fånga picks")
+            << box << int(Qt::Key_Return) << none << "picked" << QPoint() << box;
+        QTest::newRow("Enter in a converter field picks and moves no focus")
+            << QByteArray("decBlue") << int(Qt::Key_Return) << none << "picked" << QPoint()
+            << QByteArray("decBlue");
+        QTest::newRow("keypad Enter picks")
+            << box << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "picked"
+            << QPoint() << box;
+        QTest::newRow("Right moves one pixel")
+            << box << int(Qt::Key_Right) << none << "armed" << QPoint(1, 0) << box;
+        QTest::newRow("Left in a text field moves the pointer, not the caret")
+            << QByteArray("decColor") << int(Qt::Key_Left) << none << "armed" << QPoint(-1, 0)
+            << QByteArray("decColor");
+        QTest::newRow("Up on a slider moves the pointer, not the slider")
+            << QByteArray("sldRed") << int(Qt::Key_Up) << none << "armed" << QPoint(0, -1)
+            << QByteArray("sldRed");
+        QTest::newRow("Shift+Down moves ten pixels")
+            << box << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "armed"
+            << QPoint(0, 10) << box;
+        QTest::newRow("Shift+Left moves ten pixels")
+            << box << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "armed"
+            << QPoint(-10, 0) << box;
+        QTest::newRow("Ctrl+Right moves the focus as ever")
+            << box << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ControlModifier) << "armed"
+            << QPoint() << QByteArray("cmdRandom");
+    }
+    void keysAimThePick() {
+        QFETCH(QByteArray, focus);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, outcome);
+        QFETCH(QPoint, moved);
+        QFETCH(QByteArray, focusAfter);
+        Arm();
+        TheForm().Dispatch(QStringLiteral("test focus"),
+                        [&] { TheForm().Find(QString::fromLatin1(focus))->SetFocus(); });
+        QCOMPARE(f.ActiveName(), QString::fromLatin1(focus));
+        QTRY_COMPARE(f.Get<Label>("lblColorBox")->BackColour(), 0x0000FF);
+        if (!moved.isNull())
+            screen().pixels[{40 + moved.x(), 30 + moved.y()}] = Picked;
+        const QString decColor = f.Get<TextField>("decColor")->Text();
+        const int caret = f.Get<TextField>("decColor")->SelStart();
+        const auto reads = screen().pixelReads.size();
+
+        QTest::keyClick(f.WidgetOf(focus.constData()), Qt::Key(key), modifiers);
+        QCoreApplication::processEvents();
+
+        if (outcome == QLatin1String("armed")) {
+            VerifyArmed();
+            const std::vector<std::pair<int, int>> moves =
+                moved.isNull() ? std::vector<std::pair<int, int>>{}
+                               : std::vector{std::pair{moved.x(), moved.y()}};
+            QCOMPARE(f.platform.pointer.moves, moves);
+            QTRY_COMPARE(f.Get<Label>("lblColorBox")->BackColour(),
+                         moved.isNull() ? 0x0000FF : Picked);
+            QCOMPARE(Shown(), Texts(0, 0, 0));
+        } else {
+            VerifyIdle();
+            QVERIFY(f.platform.pointer.moves.empty());
+            const bool picked = outcome == QLatin1String("picked");
+            // Enter reads the pixel afresh, as a press does; Escape reads nothing.
+            QCOMPARE(screen().pixelReads.size(), reads + (picked ? 1 : 0));
+            QCOMPARE(Shown(), picked ? Texts(255, 0, 0) : Texts(0, 0, 0));
+            QCOMPARE(f.Get<PictureBox>("picCurColor")->BackColour(), picked ? 0x0000FF : 0);
+            QCOMPARE(f.Get<Label>("lblColorBox")->BackColour(), 0x0000FF);
+        }
+        QCOMPARE(f.ActiveName(), QString::fromLatin1(focusAfter));
+        if (outcome != QLatin1String("picked")) {
+            QCOMPARE(f.Get<TextField>("decColor")->Text(), decColor);
+            QCOMPARE(f.Get<TextField>("decColor")->SelStart(), caret);
+            QCOMPARE(f.Get<ScrollBar>("sldRed")->Value(), 0);
+        }
+        VerifyAllReleased();
+    }
+
+    // Once the pick is over the keys are the controls' again.
+    void keysAfterThePickAreTheControls() {
+        Arm();
+        QTest::keyClick(f.WidgetOf("chkCapture"), Qt::Key_Escape);
+        VerifyIdle();
+        QTest::keyClick(f.WidgetOf("chkCapture"), Qt::Key_Right);
+        QCOMPARE(f.ActiveName(), QStringLiteral("cmdRandom"));
+        QTest::keyClick(f.WidgetOf("cmdRandom"), Qt::Key_Return);
+        QVERIFY(f.platform.pointer.moves.empty());
+        QCOMPARE(screen().pixelReads.size(), std::size_t{0});
     }
 
     // The literal written for a desktop element's colour survives only when the decimal fields

@@ -246,6 +246,17 @@ void Form::SendTab() {
                                                         Qt::NoModifier, QStringLiteral("\t")));
 }
 
+// A key that its first receiver leaves unused travels on to the parents, through the filter
+// again: it is previewed at the first one only.
+bool Form::PreviewKey(QObject* watched, const QKeyEvent& event) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!onKeyDown || watched != (focus ? focus : window_.get()))
+        return false;
+    int keyCode = event.key();
+    Dispatch(QStringLiteral("key down"), [&] { onKeyDown(keyCode, event.modifiers()); });
+    return keyCode == 0;
+}
+
 bool Form::HandleTabKey(QKeyEvent* event) {
     const bool backward =
         event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
@@ -291,6 +302,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         if (!OwnsWidget(watched))
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        if (PreviewKey(watched, *key))
+            return true;
         const bool isTab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         if (isTab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return HandleTabKey(key);

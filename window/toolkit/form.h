@@ -87,6 +87,11 @@ public:
     // Raised for that captured press, and for a press on the window itself outside every control.
     std::function<void()> onMouseDown;
 
+    // Key preview: raised for every key pressed in the window before the control with the focus
+    // sees it, with the key (a Qt::Key) and the modifiers held. A handler that sets the key to 0
+    // keeps it from the control; any other key goes on as if nothing had looked at it.
+    std::function<void(int& keyCode, Qt::KeyboardModifiers shift)> onKeyDown;
+
     // The pointer shape of the whole program.
     enum class MousePointer { Default, Crosshair };
     void SetMousePointer(MousePointer pointer);
@@ -100,6 +105,7 @@ private:
     enum class Origin { User, Code };
     void Raise(Origin origin, const QString& what, const std::function<void()>& handler);
     bool MoveFocus(Control* target, Origin origin);
+    bool PreviewKey(QObject* watched, const QKeyEvent& event);
     bool HandleTabKey(QKeyEvent* event);
     // The description of what ran is made only when there is something to report.
     void RunReporting(const std::function<void()>& handler,

@@ -1,8 +1,10 @@
 // The screen readers on a real X server: a window painted in a checkerboard of single device
-// pixels, the pointer warped onto it, and each reader asked for the pixels. Run once at scale 1
-// and once with QT_SCALE_FACTOR=2, where a logical pixel covers four device pixels of which
-// only the one under the pointer counts.
+// pixels, the pointer warped onto it, and each reader asked for the pixels, one by one and as an
+// area; and the pointer moved by device pixels. Run once at scale 1 and once with
+// QT_SCALE_FACTOR=2, where a logical pixel covers four device pixels of which only the one under
+// the pointer counts.
 #include "platform/qt/qt_screen_reader.h"
+#include "platform/qt/x11_pointer_mover.h"
 #include "platform/qt/x11_screen_reader.h"
 
 #include <QGuiApplication>
@@ -145,6 +147,69 @@ private slots:
         QVERIFY(logical);
         const qreal ratio = board.devicePixelRatioF();
         QVERIFY(std::abs(logical->x - at->x) < ratio && std::abs(logical->y - at->y) < ratio);
+    }
+
+    // One request for the area gives what one request per pixel gives, in place.
+    void readsAnAreaAsItsPixels_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("a magnifier's 15 x 15") << QRect(10, 6, 15, 15);
+        QTest::newRow("odd place, odd size") << QRect(3, 5, 7, 4);
+        QTest::newRow("one pixel") << QRect(1, 0, 1, 1);
+    }
+    void readsAnAreaAsItsPixels() {
+        QFETCH(QRect, area);
+        const ScreenHandle handle = x11->GetDC();
+        const ScreenArea read = x11->GetPixels(handle, origin.x() + area.x(), origin.y() + area.y(),
+                                               area.width(), area.height());
+        x11->ReleaseDC(handle);
+        QCOMPARE(read.width, area.width());
+        QCOMPARE(read.height, area.height());
+        for (int row = 0; row < area.height(); ++row) {
+            for (int column = 0; column < area.width(); ++column) {
+                const PackedColour expected =
+                    (area.x() + column + area.y() + row) % 2 == 0 ? Even : Odd;
+                QCOMPARE(read.At(column, row), expected);
+            }
+        }
+    }
+
+    // An area reaching past the screen's edges has what lies on the screen, and no colour for
+    // the rest.
+    void readsAnAreaAcrossTheEdges_data() {
+        QTest::addColumn<QPoint>("corner");
+        QTest::newRow("top left") << QPoint(0, 0);
+        QTest::newRow("bottom right") << QPoint(1, 1);
+    }
+    void readsAnAreaAcrossTheEdges() {
+        QFETCH(QPoint, corner);
+        const QSize root = QGuiApplication::primaryScreen()->geometry().size() *
+                           QGuiApplication::primaryScreen()->devicePixelRatio();
+        const QPoint at =
+            corner.isNull() ? QPoint(-7, -7) : QPoint(root.width(), root.height()) - QPoint(8, 8);
+        const ScreenHandle handle = x11->GetDC();
+        const ScreenArea read = x11->GetPixels(handle, at.x(), at.y(), 15, 15);
+        x11->ReleaseDC(handle);
+        for (int row = 0; row < 15; ++row) {
+            for (int column = 0; column < 15; ++column) {
+                const QPoint pixel = at + QPoint(column, row);
+                const bool onScreen = pixel.x() >= 0 && pixel.y() >= 0 &&
+                                      pixel.x() < root.width() && pixel.y() < root.height();
+                QCOMPARE(read.At(column, row) != InvalidColour, onScreen);
+            }
+        }
+    }
+
+    // A step of one is one device pixel, also where a logical pixel is two.
+    void movesThePointerByDevicePixels() {
+        const auto mover = X11PointerMover::Open();
+        QVERIFY(mover);
+        WarpPointer(origin + QPoint(10, 6));
+        QTRY_COMPARE(x11->GetCursorPos(), (ScreenPoint{origin.x() + 10, origin.y() + 6}));
+        mover->MoveCursorBy(1, 0);
+        QCOMPARE(x11->GetCursorPos(), (ScreenPoint{origin.x() + 11, origin.y() + 6}));
+        QCOMPARE(ReadAt(*x11, {origin.x() + 11, origin.y() + 6}), Odd);
+        mover->MoveCursorBy(-10, 3);
+        QCOMPARE(x11->GetCursorPos(), (ScreenPoint{origin.x() + 1, origin.y() + 9}));
     }
 
     void refusesWhatItCannotRead() {

@@ -1,0 +1,149 @@
+#include "window/magnifier.h"
+
+#include "colour/colour_codes.h"
+#include "window/magnifier_placement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include <cmath>
+#include <utility>
+
+namespace lumivik {
+
+namespace {
+
+constexpr int Border = 1;
+constexpr int CaptionHeight = 18;
+constexpr int GridSide = Border + Magnifier::Span * Magnifier::CellSize + Border;
+
+const QColor GridColour(0x30, 0x30, 0x30);
+const QColor CaptionColour(0xF0, 0xF0, 0xF0);
+
+// A pixel read is always a plain colour; taken apart by its bytes, nothing here can throw into
+// the painting.
+Channels ChannelsOf(PackedColour colour) {
+    return {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF};
+}
+
+QColor ToQColor(PackedColour colour) {
+    const Channels c = ChannelsOf(colour);
+    return QColor(c.red, c.green, c.blue);
+}
+
+// The logical point of a device pixel, and the screen that shows it. A device pixel counts from
+// its screen's top left corner, the logical size scaled by the pixel ratio, as the screen reader
+// counts it.
+struct OnScreen {
+    QPoint point;
+    QRect screen;
+};
+
+OnScreen Locate(ScreenPoint device) {
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect geometry = screen->geometry();
+        const qreal ratio = screen->devicePixelRatio();
+        const QRect native(geometry.topLeft(), geometry.size() * ratio);
+        if (!native.contains(device.x, device.y))
+            continue;
+        const QPoint offset(static_cast<int>(std::floor((device.x - native.x()) / ratio)),
+                            static_cast<int>(std::floor((device.y - native.y()) / ratio)));
+        return {geometry.topLeft() + offset, geometry};
+    }
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect geometry = primary ? primary->geometry() : QRect(0, 0, 640, 480);
+    return {QPoint(device.x, device.y), geometry};
+}
+
+} // namespace
+
+Magnifier::Magnifier(QWidget* owner)
+    : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                         Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("magnifier"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(GridSide, GridSide + CaptionHeight);
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    owner->installEventFilter(this);
+}
+
+bool Magnifier::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Hide)
+        hide();
+    return false;
+}
+
+void Magnifier::Follow(const ScreenArea& area) {
+    if (!parentWidget()->isVisible()) {
+        hide();
+        return;
+    }
+    if (isVisible() && area == area_)
+        return;
+    const bool moved = !isVisible() || area.origin != area_.origin;
+    area_ = area;
+    if (moved)
+        Place();
+    setWindowTitle(Caption());
+    update();
+    show();
+}
+
+QString Magnifier::Caption() const {
+    const ScreenPoint centre{area_.origin.x + Radius, area_.origin.y + Radius};
+    const PackedColour colour = area_.At(Radius, Radius);
+    const QString position = QStringLiteral("%1, %2").arg(centre.x).arg(centre.y);
+    if (colour == InvalidColour)
+        return position;
+    return position + QStringLiteral("  ") +
+           QString::fromStdString(HexCodeText(HexCode(ChannelsOf(colour))));
+}
+
+void Magnifier::Place() {
+    const OnScreen at = Locate({area_.origin.x + Radius, area_.origin.y + Radius});
+    move(MagnifierPlace(at.point, size(), at.screen));
+}
+
+// Each pixel fills its cell but for the cell's top and left line, which are the grid: so the
+// inside of a cell is exactly the pixel's colour. Pixels that could not be read are hatched.
+void Magnifier::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), GridColour);
+    const int cell = CellSize;
+    for (int row = 0; row < Span; ++row) {
+        for (int column = 0; column < Span; ++column) {
+            const QRect inside(Border + column * cell + 1, Border + row * cell + 1, cell - 1,
+                               cell - 1);
+            const PackedColour colour = area_.At(column, row);
+            if (colour == InvalidColour)
+                painter.fillRect(inside, QBrush(QColor(0x80, 0x80, 0x80), Qt::BDiagPattern));
+            else
+                painter.fillRect(inside, ToQColor(colour));
+        }
+    }
+    // The centre cell outlined in white on its grid line and black just outside it, so that the
+    // outline shows on any colour and leaves the cell's inside alone.
+    const QRect centre(Border + Radius * cell, Border + Radius * cell, cell + 1, cell + 1);
+    painter.setPen(Qt::NoPen);
+    const std::pair<int, QColor> rings[] = {{0, QColor(Qt::white)}, {1, QColor(Qt::black)}};
+    for (const auto& [grow, colour] : rings) {
+        const QRect ring = centre.adjusted(-grow, -grow, grow, grow);
+        const QRect inner = ring.adjusted(1, 1, -1, -1);
+        painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), colour);
+        painter.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), colour);
+        painter.fillRect(QRect(ring.left(), inner.top(), 1, inner.height()), colour);
+        painter.fillRect(QRect(ring.right(), inner.top(), 1, inner.height()), colour);
+    }
+    painter.setPen(CaptionColour);
+    painter.drawText(QRect(0, GridSide, width(), CaptionHeight), Qt::AlignCenter, Caption());
+}
+
+} // namespace lumivik
