@@ -322,7 +322,7 @@ private slots:
         QFETCH(QByteArray, focusAfter);
         Arm();
         TheForm().Dispatch(QStringLiteral("test focus"),
-                        [&] { TheForm().Find(QString::fromLatin1(focus))->SetFocus(); });
+                           [&] { TheForm().Find(QString::fromLatin1(focus))->SetFocus(); });
         QCOMPARE(f.ActiveName(), QString::fromLatin1(focus));
         QTRY_COMPARE(f.Get<Label>("lblColorBox")->BackColour(), 0x0000FF);
         if (!moved.isNull())
