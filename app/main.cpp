@@ -1,9 +1,11 @@
+#include "app/termination_signals.h"
 #include "platform/qt/platform_loader.h"
 #include "platform/reports.h"
 #include "window/frm_rgb.h"
 #include "window/qt_translation.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QtGlobal>
 
 #include <cstdlib>
@@ -62,6 +64,11 @@ int main(int argc, char* argv[]) {
 
     const std::unique_ptr<lumivik::DesktopPlatform> platform = lumivik::LoadPlatform();
     lumivik::frmRGB window(platform->Services());
+    // A log-out, a shutdown or kill closes the window as its close box does, and the session's
+    // request to save before it ends saves what closing would.
+    const lumivik::TerminationSignals termination([&window] { window.AsForm().Close(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window.AsForm(),
+                     [&window](QSessionManager&) { window.SaveForSession(); });
     window.Open();
     return QApplication::exec();
 }

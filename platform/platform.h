@@ -4,6 +4,7 @@ namespace lumivik {
 
 class Beeper;
 class Clipboard;
+class PointerGrab;
 class DesktopColourPicker;
 class ClipboardKeeper;
 class PointerMover;
@@ -23,6 +24,8 @@ struct Platform {
     ClipboardKeeper& clipboardKeeper;
     // None where no screen can be asked at all; a pick then reads black.
     ScreenReader* screen = nullptr;
+    // None where the platform cannot tell whether a grab holds.
+    PointerGrab* pointerGrab = nullptr;
     // Set where the program cannot read screen pixels itself: the desktop's picker picks.
     DesktopColourPicker* desktopPicker = nullptr;
     PointerMover* pointer = nullptr;

@@ -110,20 +110,21 @@ QStringList LoadSettings(SettingsStore& store, SavedControls& controls) {
         load(Options, option.key, BooleanText(option.selected),
              [&](const QString& text) { controls.SetOption(option.option, ReadBoolean(text)); });
     }
+    if (!unloadable.isEmpty())
+        store.KeepUnusable(ProgramTitle());
     return unloadable;
 }
 
 void SaveSettings(SettingsStore& store, const SavedControls& controls) {
-    const auto write = [&](const QString& section, const QString& key, const QString& text) {
-        store.WriteSetting(ProgramTitle(), section, key, text);
-    };
+    QList<SettingText> texts;
     for (int i = 0; i < SavedFavouriteCount; ++i)
-        write(Favourites, FavouriteKey(i), DecimalText(controls.Favourite(i)));
-    write(Options, CurrentColourKey, DecimalText(controls.CurrentColour()));
-    write(Options, AutoCopyKey, DecimalText(controls.AutoCopy()));
+        texts.append({Favourites, FavouriteKey(i), DecimalText(controls.Favourite(i))});
+    texts.append({Options, CurrentColourKey, DecimalText(controls.CurrentColour())});
+    texts.append({Options, AutoCopyKey, DecimalText(controls.AutoCopy())});
     for (const OptionKey& option : OptionKeys)
-        write(Options, option.key, BooleanText(controls.Option(option.option)));
-    write(Options, DigitCountKey, controls.DigitCount());
+        texts.append({Options, option.key, BooleanText(controls.Option(option.option))});
+    texts.append({Options, DigitCountKey, controls.DigitCount()});
+    store.WriteSettings(ProgramTitle(), texts);
 }
 
 } // namespace lumivik

@@ -38,11 +38,11 @@ QString ProgramTitle();
 // options, in this order. The digit count comes before the colour so that the first Long code
 // already has the saved width. A value that cannot be loaded (no number, out of range, not a
 // Boolean, no text) gives way to its key's default and loading goes on; the keys so affected
-// are returned, each once.
+// are returned, each once, and the store keeps what it holds before it next writes over it.
 QStringList LoadSettings(SettingsStore& store, SavedControls& controls);
 
-// Writes all twenty-two values. A write that the store refuses ends the save at that key with
-// SettingsStoreError; the keys after it keep what was stored before.
+// Writes all twenty-two values in one write. A write that the store refuses throws
+// SettingsStoreError, and every key keeps what was stored before.
 void SaveSettings(SettingsStore& store, const SavedControls& controls);
 
 // The texts as stored: signed decimal, "True"/"False". The readings throw RuntimeError for a

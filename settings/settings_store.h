@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 #include <string>
@@ -13,7 +15,15 @@ public:
     explicit SettingsStoreError(const std::string& what) : std::runtime_error(what) {}
 };
 
-// A per-user store of texts, each addressed by application, section and key.
+// One text to store, by section and key.
+struct SettingText {
+    QString section;
+    QString key;
+    QString text;
+};
+
+// A per-user store of texts, each addressed by application, section and key. What is stored
+// for an application is read once, at its first read.
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
@@ -21,10 +31,15 @@ public:
     // application. A stored empty text is returned as it is.
     virtual QString ReadSetting(const QString& application, const QString& section,
                                 const QString& key, const QString& defaultText) = 0;
-    // Stores the text, creating the application's entry and the section as needed. Throws
-    // SettingsStoreError when the store refuses the write.
-    virtual void WriteSetting(const QString& application, const QString& section,
-                              const QString& key, const QString& text) = 0;
+    // Stores all the texts in one write, creating the application's entry and the sections as
+    // needed: afterwards every one of them is stored, or, when the store refuses the write
+    // (SettingsStoreError), none, and what was stored before stays whole.
+    virtual void WriteSettings(const QString& application, const QList<SettingText>& texts) = 0;
+    // Some of what is stored for the application could not be used: before the store first
+    // writes over it, it keeps what it holds now.
+    virtual void KeepUnusable(const QString& application) = 0;
+    // What reading or writing met that the user should hear of, one line each, each given once.
+    virtual QStringList TakeNotes() = 0;
 };
 
 } // namespace lumivik

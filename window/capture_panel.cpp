@@ -1,6 +1,7 @@
 #include "colour/colour_codes.h"
 #include "colour/system_colour.h"
 #include "platform/desktop_colour_picker.h"
+#include "platform/pointer_grab.h"
 #include "platform/pointer_mover.h"
 #include "platform/reports.h"
 #include "platform/screen_reader.h"
@@ -86,8 +87,15 @@ void frmRGB::DesktopPicker_Answer(const DesktopPick& pick) {
 }
 
 // One read per tick and nothing else: the pixel under the pointer, or, with the magnifier, the
-// area around it that the magnifier shows, whose centre is that same pixel.
+// area around it that the magnifier shows, whose centre is that same pixel. First the grab is
+// made sure of: without it a press outside the window would never reach it to end the pick.
 void frmRGB::Timer1_Timer() {
+    if (CaptureArmed && platform_.pointerGrab && !platform_.pointerGrab->Regrab(*form_.Window())) {
+        EndPick(PickEnd::Cancel);
+        qCWarning(Reports,
+                  "the screen pick has ended: the pointer grab was lost and cannot be had back");
+        return;
+    }
     if (!magnifier_) {
         const PackedColour colour = spy_color();
         if (colour != InvalidColour)

@@ -108,6 +108,10 @@ void frmRGB::Form_Unload() {
     SaveSettings();
 }
 
+void frmRGB::SaveForSession() {
+    form_.Dispatch(QStringLiteral("session save"), [this] { SaveSettings(); });
+}
+
 QString frmRGB::spy_colorqb() const {
     return QString::fromStdString(QbIndexText(picCurColor->BackColour()));
 }

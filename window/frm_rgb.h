@@ -46,6 +46,9 @@ public:
     // Runs the load handler, then shows the window centred with the focus on the first control.
     void Open();
     Form& AsForm() { return form_; }
+    // The desktop session is about to end: saves what the unload handler saves, and the window
+    // stays open.
+    void SaveForSession();
 
     // The colour of the screen pixel under the mouse pointer: -1 when it cannot be read, 0 when
     // there is no screen to ask.
@@ -120,6 +123,8 @@ private:
     class SettingsControls;
     void LoadSettings();
     void SaveSettings();
+    // Passes on what the settings store met, one line each.
+    void ReportSettingsNotes();
 
     Platform platform_;
     Form form_;

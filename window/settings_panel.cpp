@@ -57,13 +57,25 @@ void frmRGB::LoadSettings() {
             << QStringLiteral("the saved setting \"%1\" cannot be loaded; its default is used")
                    .arg(key);
     }
+    ReportSettingsNotes();
 }
 
-// A refused write ends the save there; the form's event boundary reports it and the window
-// closes all the same.
+// A refused write ends the save; the form's event boundary reports it and the window closes
+// all the same.
 void frmRGB::SaveSettings() {
     const SettingsControls controls(*this);
-    lumivik::SaveSettings(platform_.settings, controls);
+    try {
+        lumivik::SaveSettings(platform_.settings, controls);
+    } catch (const SettingsStoreError&) {
+        ReportSettingsNotes();
+        throw;
+    }
+    ReportSettingsNotes();
+}
+
+void frmRGB::ReportSettingsNotes() {
+    for (const QString& note : platform_.settings.TakeNotes())
+        qCWarning(Reports).noquote() << note;
 }
 
 } // namespace lumivik

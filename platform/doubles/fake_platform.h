@@ -6,6 +6,7 @@
 #include "platform/desktop_colour_picker.h"
 #include "platform/doubles/fake_system_colours.h"
 #include "platform/platform.h"
+#include "platform/pointer_grab.h"
 #include "platform/pointer_mover.h"
 #include "platform/random_source.h"
 #include "platform/screen_reader.h"
@@ -154,6 +155,17 @@ private:
     ScreenHandle lastHandle_ = NoScreenHandle;
 };
 
+// A grab that holds until the test says it was lost for good; counts each regrab.
+class FakePointerGrab : public PointerGrab {
+public:
+    bool Regrab(QWidget&) override {
+        ++regrabs;
+        return held;
+    }
+    bool held = true;
+    int regrabs = 0;
+};
+
 // Moves the scripted screen's pointer, and logs each move.
 class FakePointerMover : public PointerMover {
 public:
@@ -206,6 +218,7 @@ public:
                 .settings = settings,
                 .clipboardKeeper = clipboardKeeper,
                 .screen = &screen,
+                .pointerGrab = &pointerGrab,
                 .desktopPicker = screenHidden ? &desktopPicker : nullptr,
                 .pointer = &pointer,
                 .magnifier = magnifier};
@@ -224,6 +237,7 @@ public:
     bool magnifier = true;
     FakeRandomSource random;
     FakeSettingsStore settings;
+    FakePointerGrab pointerGrab;
     FakeDesktopColourPicker desktopPicker;
 };
 

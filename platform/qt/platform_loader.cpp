@@ -6,6 +6,7 @@
 #include "platform/qt/qt_beeper.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_clipboard_keeper.h"
+#include "platform/qt/qt_pointer_grab.h"
 #include "platform/qt/qt_pointer_mover.h"
 #include "platform/qt/qt_screen_reader.h"
 #include "platform/qt/qt_system_colours.h"
@@ -34,6 +35,10 @@ public:
                 .settings = settings_,
                 .clipboardKeeper = *clipboardKeeper_,
                 .screen = screen_.get(),
+                // Only X11 tells whether a grab was granted.
+                .pointerGrab = QGuiApplication::platformName() == QLatin1String("xcb")
+                                   ? &pointerGrab_
+                                   : nullptr,
                 .desktopPicker = desktopPicker_.get(),
                 .pointer = pointer_.get(),
                 .magnifier = dynamic_cast<X11ScreenReader*>(screen_.get()) != nullptr};
@@ -88,6 +93,7 @@ private:
     MersenneTwisterSource random_;
     // The user's INI file: $XDG_CONFIG_HOME/Lumivik/<application>.ini.
     QSettingsStore settings_;
+    QtPointerGrab pointerGrab_;
     std::unique_ptr<ClipboardKeeper> clipboardKeeper_ = ChooseClipboardKeeper();
 };
 

@@ -12,8 +12,8 @@
 namespace lumivik {
 
 // Texts kept in memory by application, section and key, with a log of every read and write
-// ("read Section/Key", "write Section/Key=text"). It can be told to refuse writes from one key
-// on, or to hold something that is no text under a key.
+// ("read Section/Key", "write Section/Key=text"). It can be told to refuse writes, to hold
+// something that is no text under a key, or to have notes for the user.
 class FakeSettingsStore : public SettingsStore {
 public:
     QString ReadSetting(const QString& application, const QString& section, const QString& key,
@@ -25,16 +25,24 @@ public:
         return Stored(application, section, key).value_or(defaultText);
     }
 
-    void WriteSetting(const QString& application, const QString& section, const QString& key,
-                      const QString& text) override {
+    void WriteSettings(const QString& application, const QList<SettingText>& texts) override {
         applications.append(application);
-        if (refuseFrom == key)
-            refusing = true;
-        if (refusing)
+        ++saves;
+        if (refuse)
             throw SettingsStoreError("the store refused the write");
-        log.append(QStringLiteral("write ") + section + QLatin1Char('/') + key + QLatin1Char('=') +
-                   text);
-        values.insert(Address(application, section, key), text);
+        for (const SettingText& entry : texts) {
+            log.append(QStringLiteral("write ") + entry.section + QLatin1Char('/') + entry.key +
+                       QLatin1Char('=') + entry.text);
+            values.insert(Address(application, entry.section, entry.key), entry.text);
+        }
+    }
+
+    void KeepUnusable(const QString& application) override { keptUnusable.append(application); }
+
+    QStringList TakeNotes() override {
+        QStringList taken;
+        taken.swap(notes);
+        return taken;
     }
 
     void Store(const QString& section, const QString& key, const QString& text,
@@ -65,8 +73,10 @@ public:
     QStringList log;
     QStringList applications;
     QSet<QString> noText; // "Section/Key"
-    QString refuseFrom;   // a key: writes are refused from it on
-    bool refusing = false;
+    bool refuse = false;
+    int saves = 0;            // calls of WriteSettings
+    QStringList keptUnusable; // applications KeepUnusable was called for
+    QStringList notes;        // handed out by TakeNotes
 
 private:
     static QString Address(const QString& application, const QString& section, const QString& key) {

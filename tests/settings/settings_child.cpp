@@ -4,6 +4,7 @@
 //   settings_child write SECTION KEY TEXT [--as-nobody]   one write alone
 //   settings_child saves FIRST       saves rounds FIRST, FIRST + 1, ... until killed
 //   settings_child wait-save ROUND   loads, prints "loaded", saves once a line arrives
+// The store's notes go to standard error, one line each, as "note: ...".
 #include "numbered_controls.h"
 #include "settings/qsettings_store.h"
 
@@ -20,13 +21,20 @@ using namespace lumivik;
 
 namespace {
 
+void PrintNotes(QSettingsStore& store) {
+    for (const QString& note : store.TakeNotes())
+        std::fprintf(stderr, "note: %s\n", note.toLocal8Bit().constData());
+}
+
 int Save(QSettingsStore& store, int round) {
     try {
         SaveSettings(store, test::NumberedControls(round));
     } catch (const SettingsStoreError& error) {
+        PrintNotes(store);
         std::fprintf(stderr, "refused: %s\n", error.what());
         return 1;
     }
+    PrintNotes(store);
     return 0;
 }
 
@@ -48,8 +56,8 @@ int main(int argc, char* argv[]) {
         return Save(store, args.value(1).toInt());
     if (command == QStringLiteral("write")) {
         try {
-            store.WriteSetting(QCoreApplication::applicationName(), args.value(1), args.value(2),
-                               args.value(3));
+            store.WriteSettings(QCoreApplication::applicationName(),
+                                {{args.value(1), args.value(2), args.value(3)}});
         } catch (const SettingsStoreError& error) {
             std::fprintf(stderr, "refused: %s\n", error.what());
             return 1;
@@ -69,6 +77,7 @@ int main(int argc, char* argv[]) {
     if (command == QStringLiteral("wait-save")) {
         test::NumberedControls sink(0);
         LoadSettings(store, sink);
+        PrintNotes(store);
         std::printf("loaded\n");
         std::fflush(stdout);
         std::string line;

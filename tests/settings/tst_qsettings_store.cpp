@@ -9,6 +9,8 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -17,7 +19,9 @@
 
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -161,9 +165,6 @@ private slots:
         QVERIFY(config_->isValid());
         home_ = config_->path();
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_));
-        // QSettings looks at XDG_CONFIG_HOME once per process; this process's stores follow the
-        // test's folder this way, the children through XDG_CONFIG_HOME itself.
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home_);
     }
 
     // A separate program, so that QSettings finds the folder as at any start.
@@ -194,8 +195,8 @@ private slots:
 
     void eachApplicationHasItsOwnFile() {
         QSettingsStore store;
-        store.WriteSetting(u"Other"_s, u"ColorSettings"_s, u"Current Color"_s, u"65280"_s);
-        store.WriteSetting(u"Other"_s, u"ColorFavorites"_s, u"0"_s, u"8388608"_s);
+        store.WriteSettings(u"Other"_s, {{u"ColorSettings"_s, u"Current Color"_s, u"65280"_s}});
+        store.WriteSettings(u"Other"_s, {{u"ColorFavorites"_s, u"0"_s, u"8388608"_s}});
         QVERIFY(!QFile::exists(File()));
         QCOMPARE(ReadAll(Folder() + u"/Other.ini"_s),
                  QByteArray("[ColorFavorites]\n0=8388608\n\n"
@@ -255,7 +256,7 @@ private slots:
     void textsComeBackAsWritten() {
         QFETCH(QString, text);
         QSettingsStore store;
-        store.WriteSetting(App, u"ColorSettings"_s, u"Number of Characters"_s, text);
+        store.WriteSettings(App, {{u"ColorSettings"_s, u"Number of Characters"_s, text}});
         const QString read =
             store.ReadSetting(App, u"ColorSettings"_s, u"Number of Characters"_s, u"6"_s);
         QCOMPARE(read, text);
@@ -274,7 +275,7 @@ private slots:
 
         QSettingsStore store;
         QCOMPARE(store.ReadSetting(App, u"ColorSettings"_s, u"AutoCopy"_s, u"1"_s), u"1"_s);
-        store.WriteSetting(App, u"ColorSettings"_s, u"AutoCopy"_s, u"0"_s);
+        store.WriteSettings(App, {{u"ColorSettings"_s, u"AutoCopy"_s, u"0"_s}});
         QCOMPARE(store.ReadSetting(App, u"ColorSettings"_s, u"VB"_s, u"False"_s), u"False"_s);
         QCOMPARE(store.ReadSetting(App, u"ColorFavorites"_s, u"AutoCopy"_s, u"x"_s), u"x"_s);
         QCOMPARE(store.ReadSetting(u"Other"_s, u"ColorSettings"_s, u"AutoCopy"_s, u"1"_s), u"1"_s);
@@ -344,38 +345,46 @@ private slots:
     }
 
     // Loading goes through such a file in reasonable time, with defaults for everything it
-    // cannot use, and the next save leaves a well-formed file that holds the saved values.
+    // cannot use, and the next save leaves a well-formed file that holds the saved values. A
+    // file that held something unusable is kept once, byte for byte, beside the new one.
     void damagedFiles_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QStringList>("unloadable");
         QTest::addColumn<QStringList>("loaded"); // what differs from a first run
-        QByteArray random(3 << 20, '\0');
+        QTest::addColumn<bool>("kept");
+        QByteArray random(1000 * 1000, '\0');
         QRandomGenerator generator(20240611);
         for (char& c : random)
             c = static_cast<char>(generator.generate());
         QByteArray lines;
-        for (int i = 0; i < 30000; ++i)
+        for (int i = 0; i < 8000; ++i)
             lines += "[Section" + QByteArray::number(i % 97) + "]\nkey" + QByteArray::number(i) +
                      "=" + QByteArray(100, 'x') + "\n";
         QTest::newRow("text garbage") << QByteArray("[ColorSett\n=\n==]]\n\\\\\\\n[\n%%%=\x7f\n")
-                                      << QStringList() << QStringList();
+                                      << QStringList() << QStringList() << true;
         // QSettings takes a section line without its "]" for the section all the same.
         QTest::newRow("garbage around our values")
             << QByteArray("\x01\x02[[[\n[ColorSettings]\nAutoCopy=banana\nVB=True\n"
                           "[ColorFavorites\n3=255\n[ColorFavorites]\x01\n4=\xff\xfe\n")
             << QStringList{u"4"_s, u"AutoCopy"_s}
-            << QStringList{u"favourite 3=255"_s, u"option 3=1"_s};
-        QTest::newRow("zero bytes") << QByteArray(1 << 20, '\0') << QStringList() << QStringList();
-        QTest::newRow("3 MB of random bytes") << random << QStringList() << QStringList();
-        QTest::newRow("3 MB of well-formed lines") << lines << QStringList() << QStringList();
-        QTest::newRow("one value of 4 MB")
-            << "[ColorSettings]\nCurrent%20Color=" + QByteArray(4 << 20, '7') + "\n"
-            << QStringList{u"Current Color"_s} << QStringList();
+            << QStringList{u"favourite 3=255"_s, u"option 3=1"_s} << true;
+        QTest::newRow("1 MiB of zero bytes")
+            << QByteArray(1 << 20, '\0') << QStringList() << QStringList() << true;
+        QTest::newRow("1 MB of random bytes") << random << QStringList() << QStringList() << true;
+        QTest::newRow("900 kB of well-formed lines")
+            << lines << QStringList() << QStringList() << false;
+        QTest::newRow("one value of 900 kB")
+            << "[ColorSettings]\nCurrent%20Color=" + QByteArray(900 * 1000, '7') + "\n"
+            << QStringList{u"Current Color"_s} << QStringList() << true;
+        QTest::newRow("a value that loads")
+            << QByteArray("[ColorSettings]\nVB=True\n") << QStringList()
+            << QStringList{u"option 3=1"_s} << false;
     }
     void damagedFiles() {
         QFETCH(QByteArray, content);
         QFETCH(QStringList, unloadable);
         QFETCH(QStringList, loaded);
+        QFETCH(bool, kept);
         Seed(content);
         QSettingsStore store;
         LoadedControls controls;
@@ -392,14 +401,29 @@ private slots:
             }
         }
         QCOMPARE(controls.log, expected);
+        QCOMPARE(store.TakeNotes(), QStringList());
 
-        // QSettings writes the whole file again at each of the 22 writes: a few seconds for the
-        // largest files here, about twenty under AddressSanitizer.
         timer.restart();
         SaveSettings(store, test::NumberedControls(5));
-        QVERIFY2(timer.elapsed() < 60000, QByteArray::number(timer.elapsed()).constData());
+        QVERIFY2(timer.elapsed() < 10000, QByteArray::number(timer.elapsed()).constData());
         QVERIFY(IsWellFormed());
         QCOMPARE(Rounds(), QList<int>(17, 5));
+        const QStringList notes = store.TakeNotes();
+        if (kept) {
+            QCOMPARE(ReadAll(File() + u".bak"_s), content);
+            QCOMPARE(notes.size(), 1);
+            QVERIFY2(notes.front().contains(u"Lumivik.ini.bak"_s), qPrintable(notes.front()));
+        } else {
+            QVERIFY(!QFile::exists(File() + u".bak"_s));
+            QCOMPARE(notes, QStringList());
+        }
+        // Once: the file written now is one this program can read.
+        const QByteArray saved = Content();
+        SaveSettings(store, test::NumberedControls(6));
+        QCOMPARE(Rounds(), QList<int>(17, 6));
+        QCOMPARE(store.TakeNotes(), QStringList());
+        if (kept)
+            QCOMPARE(ReadAll(File() + u".bak"_s), content);
     }
 
     // The store refuses: the save stops with an error and the old file stays as it was. Others
@@ -445,15 +469,20 @@ private slots:
     // fit, the save is refused and the old file stays byte for byte; QSettings by itself would
     // put a cut-off or empty file in place there. Where it fits, the save goes through.
     void aFullDiskRefusesTheSave_data() {
-        QTest::addColumn<int>("padding"); // bytes of an extra value in the old file
+        QTest::addColumn<bool>("firstRun"); // no old file
+        QTest::addColumn<int>("padding");   // bytes of an extra value in the old file
         QTest::addColumn<qint64>("room");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("no room at all") << 0 << qint64(0) << true;
-        QTest::newRow("room for the lock file only") << 0 << qint64(4096) << true;
-        QTest::newRow("room for part of a large file") << 20000 << qint64(8192) << true;
-        QTest::newRow("room enough") << 20000 << qint64(512 * 1024) << false;
+        QTest::newRow("no room at all") << false << 0 << qint64(0) << true;
+        QTest::newRow("room for the lock file only") << false << 0 << qint64(4096) << true;
+        QTest::newRow("room for part of a large file") << false << 20000 << qint64(8192) << true;
+        QTest::newRow("room enough") << false << 20000 << qint64(512 * 1024) << false;
+        // What the write needs is the new file and a little more, not a multiple of it.
+        QTest::newRow("a first run with 64 KiB free") << true << 0 << qint64(64 * 1024) << false;
+        QTest::newRow("a small file with 64 KiB free") << false << 0 << qint64(64 * 1024) << false;
     }
     void aFullDiskRefusesTheSave() {
+        QFETCH(bool, firstRun);
         QFETCH(int, padding);
         QFETCH(qint64, room);
         QFETCH(bool, refused);
@@ -473,7 +502,9 @@ private slots:
 
         if (padding > 0)
             Seed("[Padding]\np=" + QByteArray(padding, 'p') + "\n");
-        QCOMPARE(RunChild({u"save"_s, u"1"_s}), 0);
+        QVERIFY(QDir().mkpath(Folder()));
+        if (!firstRun)
+            QCOMPARE(RunChild({u"save"_s, u"1"_s}), 0);
         const QByteArray old = Content();
         QFile filler(home_ + u"/filler"_s);
         QVERIFY(filler.open(QIODevice::WriteOnly));
@@ -498,15 +529,15 @@ private slots:
         }
         // Neither a temporary file nor the lock is left to take up room.
         QCOMPARE(QDir(Folder()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{u"Lumivik.ini"_s});
+                 refused && firstRun ? QStringList() : QStringList{u"Lumivik.ini"_s});
     }
 
-    // A save killed at any moment leaves a well-formed file with every value whole: the values
-    // that this save reached, and the rest as the previous save left them. The large padding
-    // values make writing take most of a save's time, so most kills land in the middle of one.
-    void aKilledSaveLeavesAWellFormedFile() {
+    // A save killed at any moment leaves the old file or the new one, whole: every value of the
+    // same save, and the rest of the file as it was. The padding values make writing take most
+    // of a save's time, so most kills land in the middle of one.
+    void aKilledSaveLeavesTheOldFileOrTheNew() {
         constexpr int PaddingKeys = 8;
-        const QByteArray paddingValue(512 * 1024, 'p');
+        const QByteArray paddingValue(100 * 1024, 'p');
         QByteArray padding = "[Padding]\n";
         for (int i = 0; i < PaddingKeys; ++i)
             padding += "p" + QByteArray::number(i) + "=" + paddingValue + "\n";
@@ -527,18 +558,174 @@ private slots:
             for (int i = 0; i < PaddingKeys; ++i)
                 QCOMPARE(values.value(u"Padding/p%1"_s.arg(i)), QString::fromLatin1(paddingValue));
             const QList<int> after = Rounds();
-            if (after == before)
-                continue;
             const QString shown = u"before: "_s + Joined(before) + u", after: "_s + Joined(after);
-            const int last = after.front();
-            QVERIFY2(last >= firstRound, qPrintable(shown));
-            qsizetype reached = 0;
-            while (reached < after.size() && after[reached] == last)
-                ++reached;
-            for (qsizetype i = reached; i < after.size(); ++i) {
-                const int previous = last == firstRound ? before[i] : last - 1;
-                QVERIFY2(after[i] == previous, qPrintable(shown));
+            QVERIFY2(after == before || (after.front() >= firstRound &&
+                                         after == QList<int>(after.size(), after.front())),
+                     qPrintable(shown));
+        }
+    }
+
+    // Two copies closing at the same moment: the file is whole and holds all the values of one
+    // of them, and neither reports a failure. The padding makes each save long enough for the
+    // two to overlap.
+    void twoCopiesClosingAtOnceLeaveOneCopysValues() {
+        const QByteArray padding = "[Padding]\np=" + QByteArray(900 * 1024, 'p') + "\n";
+        for (int attempt = 0; attempt < 15; ++attempt) {
+            Seed(padding);
+            QCOMPARE(RunChild({u"save"_s, u"1"_s}), 0);
+            QProcess* first = Child({u"wait-save"_s, u"2"_s});
+            QProcess* second = Child({u"wait-save"_s, u"3"_s});
+            for (QProcess* copy : {first, second}) {
+                copy->start();
+                QVERIFY(copy->waitForReadyRead(30000));
+                QCOMPARE(copy->readLine().trimmed(), QByteArray("loaded"));
             }
+            // QProcess sends what is written only from its event loop or a wait.
+            for (QProcess* copy : {first, second})
+                copy->write("close\n");
+            for (QProcess* copy : {first, second})
+                QVERIFY(copy->waitForBytesWritten(30000));
+            for (QProcess* copy : {first, second}) {
+                QVERIFY(copy->waitForFinished(30000));
+                const QByteArray errors = copy->readAllStandardError();
+                QVERIFY2(copy->exitCode() == 0 && errors.isEmpty(), errors.constData());
+            }
+            QVERIFY(IsWellFormed());
+            const QList<int> rounds = Rounds();
+            QVERIFY2(rounds == QList<int>(17, 2) || rounds == QList<int>(17, 3),
+                     qPrintable(Joined(rounds)));
+            QCOMPARE(Parsed().value(u"Padding/p"_s).size(), 900 * 1024);
+            delete first;
+            delete second;
+        }
+    }
+
+    // A lock file that names no live process, as a copy killed while saving leaves it, holds
+    // nothing up: the save goes through at once and leaves no lock behind.
+    void aStaleLockHoldsNothingUp_data() {
+        QTest::addColumn<QByteArray>("lock");
+        QTest::newRow("empty, killed before it held a process id") << QByteArray();
+        QTest::newRow("a process id that is not running") << QByteArray("2147483646\nlumivik\n\n");
+        QTest::newRow("no process id") << QByteArray("lumivik\n");
+    }
+    void aStaleLockHoldsNothingUp() {
+        QFETCH(QByteArray, lock);
+        QCOMPARE(RunChild({u"save"_s, u"1"_s}), 0);
+        QFile lockFile(File() + u".lock"_s);
+        QVERIFY(lockFile.open(QIODevice::WriteOnly));
+        QCOMPARE(lockFile.write(lock), lock.size());
+        lockFile.close();
+        QElapsedTimer timer;
+        timer.start();
+        QProcess* child = Child({u"save"_s, u"2"_s});
+        const int exitCode = RunChild(child);
+        QVERIFY2(exitCode == 0, child->readAllStandardError().constData());
+        QVERIFY2(timer.elapsed() < 3000, QByteArray::number(timer.elapsed()).constData());
+        QCOMPARE(Rounds(), QList<int>(17, 2));
+        QCOMPARE(QDir(Folder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"Lumivik.ini"_s});
+    }
+
+    // A live copy holding the lock is waited for about a second; then the save is reported as
+    // not done, in one line, and the file stays as it was.
+    void aLockHeldByALiveCopyIsWaitedForBriefly() {
+        QCOMPARE(RunChild({u"save"_s, u"1"_s}), 0);
+        const QByteArray old = Content();
+        QLockFile held(File() + u".lock"_s);
+        QVERIFY(held.tryLock(0));
+        QElapsedTimer timer;
+        timer.start();
+        QProcess* child = Child({u"save"_s, u"2"_s});
+        const int exitCode = RunChild(child);
+        const QByteArray errors = child->readAllStandardError();
+        QVERIFY2(timer.elapsed() < 4000, QByteArray::number(timer.elapsed()).constData());
+        QCOMPARE(exitCode, 1);
+        QCOMPARE(errors.count('\n'), 1);
+        QVERIFY2(errors.contains("could not be written") &&
+                     errors.contains(QByteArray::number(QCoreApplication::applicationPid())),
+                 errors.constData());
+        QCOMPARE(Content(), old);
+    }
+
+    // A file above 1 MiB is no file this program wrote: nothing of it is loaded, one note says
+    // why, and the close neither parses it nor keeps any of it but the copy beside it.
+    void aFileAboveOneMebibyteIsNotLoaded() {
+        const QByteArray content =
+            "[ColorSettings]\nAutoCopy=0\nVB=True\n[Padding]\np=" + QByteArray(8 << 20, 'p') + "\n";
+        Seed(content);
+        QSettingsStore store;
+        LoadedControls controls;
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(LoadSettings(store, controls), QStringList());
+        QCOMPARE(controls.log, FirstRunLoad());
+        const QStringList notes = store.TakeNotes();
+        QCOMPARE(notes.size(), 1);
+        QVERIFY2(notes.front().contains(u"larger than 1 MiB"_s), qPrintable(notes.front()));
+        SaveSettings(store, test::NumberedControls(2));
+        QVERIFY2(timer.elapsed() < 2000, QByteArray::number(timer.elapsed()).constData());
+        QCOMPARE(Rounds(), QList<int>(17, 2));
+        QCOMPARE(Parsed().size(), 22);
+        QCOMPARE(ReadAll(File() + u".bak"_s), content);
+        QCOMPARE(store.TakeNotes().size(), 1);
+    }
+
+    // What is not a regular file is never opened: a FIFO would hang the program in open() for
+    // ever. Every key takes its default, one note says so, and the close writes nothing there.
+    // A file or folder that cannot be read is said once too.
+    void aSettingsPathThatCannotBeReadGivesTheDefaults_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("said");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("a FIFO") << u"fifo"_s << QByteArray("not a regular file") << false;
+        QTest::newRow("a folder") << u"folder"_s << QByteArray("it is a folder") << false;
+        QTest::newRow("another user's file")
+            << u"private"_s << QByteArray("could not be read") << true;
+    }
+    void aSettingsPathThatCannotBeReadGivesTheDefaults() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, said);
+        QFETCH(bool, saved);
+        QVERIFY(QDir().mkpath(Folder()));
+        QStringList asNobody;
+        if (kind == u"fifo"_s) {
+            QCOMPARE(::mkfifo(QFile::encodeName(File()).constData(), 0600), 0);
+        } else if (kind == u"folder"_s) {
+            QVERIFY(QDir().mkpath(File()));
+        } else {
+            if (::geteuid() != 0)
+                QSKIP("another user's file needs root to make");
+            Seed("[ColorSettings]\nAutoCopy=0\n");
+            QVERIFY(QFile::setPermissions(File(), QFile::ReadOwner | QFile::WriteOwner));
+            const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                  QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                  QFile::ExeOther;
+            QVERIFY(QFile::setPermissions(home_, everyone));
+            QVERIFY(QFile::setPermissions(Folder(), everyone | QFile::WriteOther));
+            asNobody << u"--as-nobody"_s;
+        }
+        QProcess* child = Child(QStringList{u"wait-save"_s, u"2"_s} + asNobody);
+        child->start();
+        QVERIFY2(child->waitForReadyRead(5000), "loading hangs");
+        QCOMPARE(child->readLine().trimmed(), QByteArray("loaded"));
+        const QByteArray loadErrors = child->readAllStandardError();
+        QCOMPARE(loadErrors.count('\n'), 1);
+        QVERIFY2(loadErrors.contains(said) && loadErrors.contains("defaults"),
+                 loadErrors.constData());
+        child->write("close\n");
+        child->closeWriteChannel();
+        QVERIFY(child->waitForFinished(10000));
+        const QByteArray saveErrors = child->readAllStandardError();
+        if (saved) {
+            // Nothing to replace it with can be read: the save is refused.
+            QCOMPARE(child->exitCode(), 1);
+            QVERIFY2(saveErrors.contains("could not be written"), saveErrors.constData());
+            QCOMPARE(Content(), QByteArray("[ColorSettings]\nAutoCopy=0\n"));
+        } else {
+            QCOMPARE(child->exitCode(), 0);
+            QCOMPARE(saveErrors, QByteArray());
+            const QFileInfo path(File());
+            QVERIFY(kind == u"fifo"_s ? !path.isFile() && path.exists() : path.isDir());
         }
     }
 
@@ -574,11 +761,11 @@ private slots:
 private:
     QStringList FirstRunLoad() {
         QTemporaryDir empty;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, empty.path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(empty.path()));
         QSettingsStore store;
         LoadedControls controls;
         LoadSettings(store, controls);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home_);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_));
         return controls.log;
     }
 };

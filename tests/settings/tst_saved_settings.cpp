@@ -128,7 +128,8 @@ private slots:
         LoadSettings(store, controls);
         SaveSettings(store, controls);
         QCoreApplication::setApplicationName(QStringLiteral("Lumivik"));
-        QCOMPARE(store.applications, QStringList(44, QStringLiteral("Other")));
+        // Twenty-two reads and one write of all the values.
+        QCOMPARE(store.applications, QStringList(23, QStringLiteral("Other")));
         QVERIFY(!store.Stored(Options, QStringLiteral("AutoCopy")));
         QCOMPARE(store.Stored(QStringLiteral("Other"), Options, QStringLiteral("AutoCopy")),
                  QStringLiteral("1"));
@@ -254,7 +255,9 @@ private slots:
                  << QStringLiteral("ColorSettings/VB=True")
                  << QStringLiteral("ColorSettings/Number of Characters=12");
         QCOMPARE(store.Writes(), expected);
-        QCOMPARE(store.applications, QStringList(22, QStringLiteral("Lumivik")));
+        // All of them in one write.
+        QCOMPARE(store.saves, 1);
+        QCOMPARE(store.applications, QStringList{QStringLiteral("Lumivik")});
     }
 
     void whatSaveWritesLoadsBackUnchanged() {
@@ -276,19 +279,35 @@ private slots:
         QCOMPARE(loaded.digits, saved.digits);
     }
 
-    // The keys after the refused one keep what the store held before.
-    void aRefusedWriteEndsTheSaveAtThatKey() {
+    // Every key keeps what the store held before.
+    void aRefusedSaveStoresNothing() {
         FakeSettingsStore store;
         store.Store(Options, QStringLiteral("AutoCopy"), QStringLiteral("0"));
-        store.Store(Options, QStringLiteral("VB"), QStringLiteral("True"));
-        store.refuseFrom = QStringLiteral("AutoCopy");
+        store.Store(Favourites, QStringLiteral("0"), QStringLiteral("255"));
+        store.refuse = true;
         LoggingControls controls;
         controls.autoCopy = 1;
         QVERIFY_THROWS_EXCEPTION(SettingsStoreError, SaveSettings(store, controls));
-        QCOMPARE(store.Writes().size(), 16);
-        QVERIFY(store.Writes().last().startsWith(QStringLiteral("ColorSettings/Current Color=")));
+        QCOMPARE(store.Writes(), QStringList());
         QCOMPARE(store.Stored(Options, QStringLiteral("AutoCopy")), QStringLiteral("0"));
-        QCOMPARE(store.Stored(Options, QStringLiteral("VB")), QStringLiteral("True"));
+        QCOMPARE(store.Stored(Favourites, QStringLiteral("0")), QStringLiteral("255"));
+    }
+
+    // A value that did not load makes the store keep what it holds before writing over it.
+    void anUnloadableValueKeepsTheStoredTexts_data() {
+        QTest::addColumn<QString>("autoCopy");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("all values load") << u"0"_s << false;
+        QTest::newRow("one value does not") << u"banana"_s << true;
+    }
+    void anUnloadableValueKeepsTheStoredTexts() {
+        QFETCH(QString, autoCopy);
+        QFETCH(bool, kept);
+        FakeSettingsStore store;
+        store.Store(Options, QStringLiteral("AutoCopy"), autoCopy);
+        LoggingControls controls;
+        LoadSettings(store, controls);
+        QCOMPARE(store.keptUnusable, kept ? QStringList{u"Lumivik"_s} : QStringList());
     }
 };
 

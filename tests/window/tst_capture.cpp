@@ -137,6 +137,44 @@ private slots:
         VerifyArmed();
     }
 
+    // Each tick makes sure of the grab first: one that holds (or comes back) keeps the pick
+    // armed; one that cannot be had back ends it as an unreadable pixel does, with one line,
+    // and reads nothing more.
+    void aGrabThatHoldsKeepsThePickArmed() {
+        Arm();
+        const int before = f.platform.pointerGrab.regrabs;
+        WaitForTicks(3);
+        QVERIFY(f.platform.pointerGrab.regrabs >= before + 3);
+        VerifyArmed();
+    }
+
+    void aGrabThatCannotBeHadBackEndsThePick() {
+        Arm();
+        QTRY_COMPARE(f.Get<Label>("lblColorBox")->BackColour(), 0x0000FF);
+        f.platform.pointerGrab.held = false;
+        screen().PointAt(500, 400, 0x00FF00);
+        QTRY_VERIFY(!timer()->Enabled());
+        VerifyIdle();
+        QCOMPARE(f.untrapped.size(), 1);
+        QVERIFY2(f.untrapped.front().contains(QLatin1String("grab")),
+                 qPrintable(f.untrapped.front()));
+        f.untrapped.clear();
+        // Nothing was picked, and no pixel is read any more.
+        QCOMPARE(f.Get<Label>("lblColorBox")->BackColour(), 0x0000FF);
+        QCOMPARE(Shown(), Texts(0, 0, 0));
+        const int reads = screen().getDCs;
+        QTest::qWait(50);
+        QCOMPARE(screen().getDCs, reads);
+        // A press now is no pick.
+        QTest::mouseClick(TheForm().Window(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(Shown(), Texts(0, 0, 0));
+        VerifyAllReleased();
+        // A new grab arms again.
+        f.platform.pointerGrab.held = true;
+        Arm();
+        VerifyArmed();
+    }
+
     void spyColorGuardsEachStep_data() {
         QTest::addColumn<bool>("pointerKnown");
         QTest::addColumn<bool>("screenReadable");

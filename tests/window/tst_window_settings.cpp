@@ -206,16 +206,55 @@ private slots:
         QCOMPARE(State(f), expected);
         QCOMPARE(f.untrapped.size(), 1);
         QVERIFY2(f.untrapped.front().contains(u'"' + key + u'"'), qPrintable(f.untrapped.front()));
+        QCOMPARE(f.platform.settings.keptUnusable, QStringList{u"Lumivik"_s});
     }
 
-    // The save stops at the refused key, it is reported, and the window closes all the same.
+    // The session's request to save before it ends saves what closing would; the window stays.
+    void aSessionsSaveRequestSavesAndKeepsTheWindow() {
+        WindowFixture f;
+        f.Open();
+        f.window->SaveForSession();
+        QVERIFY(f.window->AsForm().Window()->isVisible());
+        QCOMPARE(f.platform.settings.saves, 1);
+        QCOMPARE(f.platform.settings.Stored(u"ColorSettings"_s, u"AutoCopy"_s), u"1"_s);
+        QCOMPARE(f.platform.settings.Writes().size(), 22);
+        f.platform.settings.refuse = true;
+        f.window->SaveForSession();
+        QCOMPARE(f.untrapped.size(), 1);
+        QVERIFY(f.window->AsForm().Window()->isVisible());
+    }
+
+    // What the store met while loading and saving reaches the user, one line each, once.
+    void theStoresNotesAreReported() {
+        WindowFixture f;
+        f.platform.settings.notes = QStringList{u"the file could not be read"_s};
+        f.Reopen();
+        QCOMPARE(f.untrapped, QStringList{u"the file could not be read"_s});
+        f.platform.settings.notes = QStringList{u"the old file is kept"_s};
+        Close(f);
+        QCOMPARE(f.untrapped,
+                 QStringList({u"the file could not be read"_s, u"the old file is kept"_s}));
+    }
+
+    void theNotesOfARefusedSaveAreReportedToo() {
+        WindowFixture f;
+        f.Open();
+        f.platform.settings.refuse = true;
+        f.platform.settings.notes = QStringList{u"the old file is kept"_s};
+        Close(f);
+        QCOMPARE(f.untrapped.size(), 2);
+        QCOMPARE(f.untrapped.front(), u"the old file is kept"_s);
+    }
+
+    // Nothing of the refused save is stored, it is reported once, and the window closes all
+    // the same.
     void aRefusedSaveIsReportedAndTheWindowStillCloses() {
         WindowFixture f;
         f.Open();
-        f.platform.settings.refuseFrom = u"AutoCopy"_s;
+        f.platform.settings.refuse = true;
         Close(f);
-        QCOMPARE(f.platform.settings.Writes().size(), 16);
-        QVERIFY(!f.platform.settings.Stored(u"ColorSettings"_s, u"AutoCopy"_s));
+        QCOMPARE(f.platform.settings.saves, 1);
+        QCOMPARE(f.platform.settings.Writes(), QStringList());
         QCOMPARE(f.untrapped.size(), 1);
         QVERIFY2(f.untrapped.front().contains(u"refused"_s), qPrintable(f.untrapped.front()));
     }
@@ -224,20 +263,20 @@ private slots:
     // can be.
     void theClipboardIsKeptOnceAfterTheSave_data() {
         QTest::addColumn<QString>("closeBy");
-        QTest::addColumn<QString>("refuseFrom");
+        QTest::addColumn<bool>("refused");
         QTest::addColumn<int>("writesBeforeKeep");
-        QTest::newRow("Avsluta, all saved") << u"avsluta"_s << QString() << 22;
-        QTest::newRow("close box, all saved") << u"close box"_s << QString() << 22;
-        QTest::newRow("Avsluta, the save refused halfway") << u"avsluta"_s << u"AutoCopy"_s << 16;
-        QTest::newRow("close box, the first write refused") << u"close box"_s << u"0"_s << 0;
+        QTest::newRow("Avsluta, all saved") << u"avsluta"_s << false << 22;
+        QTest::newRow("close box, all saved") << u"close box"_s << false << 22;
+        QTest::newRow("Avsluta, the save refused") << u"avsluta"_s << true << 0;
+        QTest::newRow("close box, the save refused") << u"close box"_s << true << 0;
     }
     void theClipboardIsKeptOnceAfterTheSave() {
         QFETCH(QString, closeBy);
-        QFETCH(QString, refuseFrom);
+        QFETCH(bool, refused);
         QFETCH(int, writesBeforeKeep);
         WindowFixture f;
         f.Open();
-        f.platform.settings.refuseFrom = refuseFrom;
+        f.platform.settings.refuse = refused;
         qsizetype writesSeen = -1;
         f.platform.clipboardKeeper.onKeep = [&] {
             writesSeen = f.platform.settings.Writes().size();
