@@ -1,6 +1,8 @@
+#include "app/command_line.h"
 #include "app/termination_signals.h"
 #include "platform/qt/platform_loader.h"
 #include "platform/reports.h"
+#include "window/application_id.h"
 #include "window/frm_rgb.h"
 #include "window/qt_translation.h"
 
@@ -47,19 +49,31 @@ void ReportStartFailure(QtMsgType type, const QMessageLogContext& context, const
 int main(int argc, char* argv[]) {
     if (const auto served = lumivik::ServeIfStartedToKeepClipboard(argc, argv))
         return *served;
-    if (!HasDisplay()) {
+    const bool hasDisplay = HasDisplay();
+    // Only QApplication knows Qt's own options; without a display it reads them on the
+    // offscreen platform, so that --help and --version still answer.
+    if (!hasDisplay)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    else
+        lumivik::PreferWayland();
+    standardHandler = qInstallMessageHandler(ReportStartFailure);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(standardHandler);
+    // The settings live under these two names: they must not change.
+    QApplication::setOrganizationName(QStringLiteral("Lumivik"));
+    QApplication::setApplicationName(QStringLiteral("Lumivik"));
+    QApplication::setApplicationVersion(QStringLiteral(LUMIVIK_VERSION));
+    QGuiApplication::setDesktopFileName(lumivik::ApplicationId());
+    if (const std::optional<int> status = lumivik::AnswerCommandLine(app))
+        return *status;
+    if (!hasDisplay) {
         qCCritical(lumivik::Reports, "no display found: start it from a desktop session (DISPLAY "
                                      "or WAYLAND_DISPLAY is not set)");
         return 2;
     }
-    lumivik::PreferWayland();
-    standardHandler = qInstallMessageHandler(ReportStartFailure);
-    QApplication app(argc, argv);
-    qInstallMessageHandler(standardHandler);
     // A steady caret: a blinking one would keep a timer running in an idle window.
     QApplication::setCursorFlashTime(0);
-    QApplication::setOrganizationName(QStringLiteral("Lumivik"));
-    QApplication::setApplicationName(QStringLiteral("Lumivik"));
+    // After the command line, whose help stays English.
     lumivik::InstallQtTranslation();
 
     const std::unique_ptr<lumivik::DesktopPlatform> platform = lumivik::LoadPlatform();

@@ -22,10 +22,11 @@ frmRGB::frmRGB(Platform platform) : platform_(platform), form_(platform.systemCo
     form_.Window()->setObjectName(QStringLiteral("frmRGB"));
     form_.SetCaption(QStringLiteral("Spektrova v1.0"));
     form_.SetBackColour(WindowBackColour);
-    form_.Window()->setWindowIcon(WindowIcon());
     form_.Window()->setFixedSize(ClientWidthTwips / TwipsPerPixel,
                                  ClientHeightTwips / TwipsPerPixel);
     form_.Present();
+    // After the map: finding the theme's icon reads the icon theme from disk.
+    form_.Window()->setWindowIcon(WindowIcon());
     BuildDesign(form_, DesignTable());
     NameForAssistiveTools(form_);
     FindControls();

@@ -1,12 +1,13 @@
 #include "window/window_icon.h"
 
-#include <QImage>
+#include "window/application_id.h"
+
 #include <QPainter>
 #include <QPixmap>
 
 namespace lumivik {
 
-QIcon WindowIcon() {
+QImage DrawnIcon() {
     constexpr int Side = 32;
     constexpr int Bar = 8;
     QImage image(Side, Side, QImage::Format_ARGB32_Premultiplied);
@@ -16,7 +17,11 @@ QIcon WindowIcon() {
     for (int i = 0; i < 3; ++i)
         painter.fillRect(4 + i * (Bar + 1), 4, Bar, Side - 8, channels[i]);
     painter.end();
-    return QIcon(QPixmap::fromImage(image));
+    return image;
+}
+
+QIcon WindowIcon() {
+    return QIcon::fromTheme(ApplicationId(), QIcon(QPixmap::fromImage(DrawnIcon())));
 }
 
 } // namespace lumivik

@@ -27,8 +27,22 @@ fail() {
     exit 1
 }
 
+# True while the process runs (an ended child waiting to be reaped counts as ended).
+running() {
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+    [[ $state != Z* ]]
+}
+
 e2e_cleanup() {
-    [[ -n $LUMIVIK_PID ]] && kill "$LUMIVIK_PID" 2>/dev/null || true
+    # The program saves its settings when it is told to end: let it finish before its folder goes.
+    if [[ -n $LUMIVIK_PID ]] && kill "$LUMIVIK_PID" 2>/dev/null; then
+        for _ in $(seq 100); do
+            running "$LUMIVIK_PID" || break
+            sleep 0.1
+        done
+        kill -9 "$LUMIVIK_PID" 2>/dev/null || true
+    fi
     local pid
     for pid in "${HELPER_PIDS[@]}" $WM_PID; do
         kill "$pid" 2>/dev/null || true
