@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/termination_signals.h"
-#include "platform/qt_platform.h"
+#include "platform/qt/platform_loader.h"
+#include "platform/reports.h"
 #include "window/application_id.h"
 #include "window/frm_rgb.h"
 #include "window/qt_translation.h"
@@ -9,7 +10,6 @@
 #include <QSessionManager>
 #include <QtGlobal>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -24,30 +24,30 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-// Qt ends with an abort when its display cannot be opened; end plainly instead.
-void ReportStartFailure(QtMsgType type, const QMessageLogContext&, const QString& message) {
+QtMessageHandler standardHandler = nullptr;
+
+// Qt ends with an abort when its display cannot be opened; end plainly instead. A message
+// handler cannot log itself, so it hands the report to the standard handler as the report
+// category would.
+void ReportStartFailure(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        standardHandler(type, context, message);
         return;
     }
-    const char* display = std::getenv("DISPLAY");
-    std::fprintf(stderr, "lumivik: cannot open the display%s%s\n", display ? " " : "",
-                 display ? display : "");
+    if (lumivik::Reports().isCriticalEnabled()) {
+        const QMessageLogContext reports(nullptr, 0, nullptr, lumivik::Reports().categoryName());
+        const QString display = qEnvironmentVariable("DISPLAY");
+        standardHandler(QtCriticalMsg, reports,
+                        QStringLiteral("cannot open the display") +
+                            (display.isEmpty() ? QString() : QLatin1Char(' ') + display));
+    }
     std::_Exit(2);
-}
-
-// Inside a Wayland session the window is a Wayland client, unless the user asks for another
-// platform; X11 stays the fallback.
-void PreferWayland() {
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (wayland && *wayland && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "wayland;xcb");
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (const auto served = lumivik::X11ClipboardKeeper::ServeIfStartedToKeep(argc, argv))
+    if (const auto served = lumivik::ServeIfStartedToKeepClipboard(argc, argv))
         return *served;
     const bool hasDisplay = HasDisplay();
     // Only QApplication knows Qt's own options; without a display it reads them on the
@@ -55,8 +55,8 @@ int main(int argc, char* argv[]) {
     if (!hasDisplay)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     else
-        PreferWayland();
-    const QtMessageHandler standardHandler = qInstallMessageHandler(ReportStartFailure);
+        lumivik::PreferWayland();
+    standardHandler = qInstallMessageHandler(ReportStartFailure);
     QApplication app(argc, argv);
     qInstallMessageHandler(standardHandler);
     // The settings live under these two names: they must not change.
@@ -67,8 +67,8 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = lumivik::AnswerCommandLine(app))
         return *status;
     if (!hasDisplay) {
-        std::fprintf(stderr, "lumivik: no display found: start it from a desktop session (DISPLAY "
-                             "or WAYLAND_DISPLAY is not set)\n");
+        qCCritical(lumivik::Reports, "no display found: start it from a desktop session (DISPLAY "
+                                     "or WAYLAND_DISPLAY is not set)");
         return 2;
     }
     // A steady caret: a blinking one would keep a timer running in an idle window.
@@ -76,12 +76,12 @@ int main(int argc, char* argv[]) {
     // After the command line, whose help stays English.
     lumivik::InstallQtTranslation();
 
-    lumivik::QtPlatform platform;
-    lumivik::frmRGB window(platform.Services());
+    const std::unique_ptr<lumivik::DesktopPlatform> platform = lumivik::LoadPlatform();
+    lumivik::frmRGB window(platform->Services());
     // A log-out, a shutdown or kill closes the window as its close box does, and the session's
     // request to save before it ends saves what closing would.
-    const lumivik::TerminationSignals termination([&window] { window.form().Close(); });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window.form(),
+    const lumivik::TerminationSignals termination([&window] { window.AsForm().Close(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window.AsForm(),
                      [&window](QSessionManager&) { window.SaveForSession(); });
     window.Open();
     return QApplication::exec();

@@ -84,8 +84,7 @@ std::string QbIndexText(PackedColour colour) {
 }
 
 std::string QbText(const std::string& indexText) {
-    // "ä" spelled as its UTF-8 bytes so the text does not depend on the source encoding.
-    return "Qb f\xC3\xA4rg(" + indexText + ")";
+    return "Qb färg(" + indexText + ")";
 }
 
 std::string VbColourName(PackedColour colour) {

@@ -21,6 +21,13 @@ struct Channels {
 // first negative remainder; only the negative multiples of 16777216 pass, as black.
 Channels SplitChannels(PackedColour colour);
 
+// The three low bytes of a packed colour, whatever its high byte; never fails.
+constexpr Channels ChannelBytes(PackedColour colour) {
+    const auto bits = static_cast<std::uint32_t>(colour);
+    return {static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
+            static_cast<int>((bits >> 16) & 0xFF)};
+}
+
 // red + 256 * green + 65536 * blue, for channels 0 to 255.
 PackedColour Compose(int red, int green, int blue);
 inline PackedColour Compose(Channels c) {

@@ -14,18 +14,20 @@ class SettingsStore;
 class SystemColours;
 
 // The services of the desktop that the window uses, chosen once at start-up (or by a test).
+// The owner keeps them alive as long as the window.
 struct Platform {
-    Clipboard* clipboard;
-    Beeper* beeper;
-    SystemColours* systemColours;
-    RandomSource* random = nullptr;
+    Clipboard& clipboard;
+    Beeper& beeper;
+    SystemColours& systemColours;
+    RandomSource& random;
+    SettingsStore& settings;
+    ClipboardKeeper& clipboardKeeper;
+    // None where no screen can be asked at all; a pick then reads black.
     ScreenReader* screen = nullptr;
-    SettingsStore* settings = nullptr;
     // None where the platform cannot tell whether a grab holds.
     PointerGrab* pointerGrab = nullptr;
     // Set where the program cannot read screen pixels itself: the desktop's picker picks.
     DesktopColourPicker* desktopPicker = nullptr;
-    ClipboardKeeper* clipboardKeeper = nullptr;
     PointerMover* pointer = nullptr;
     // Whether a magnifier follows the pointer while a pick is armed: only where the screen is
     // read directly, one request for the whole area around the pointer (X11).

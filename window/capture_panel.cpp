@@ -1,16 +1,18 @@
-#include "colour/errors.h"
+#include "colour/colour_codes.h"
 #include "colour/system_colour.h"
 #include "platform/desktop_colour_picker.h"
 #include "platform/pointer_grab.h"
 #include "platform/pointer_mover.h"
+#include "platform/reports.h"
 #include "platform/screen_reader.h"
 #include "platform/system_colours.h"
-#include "window/buttons.h"
 #include "window/frm_rgb.h"
+#include "window/guarded.h"
 #include "window/magnifier.h"
-#include "window/static_controls.h"
-#include "window/text_field.h"
-#include "window/timer.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/text_field.h"
+#include "window/toolkit/timer.h"
 
 #include <QWidget>
 #include <QtGlobal>
@@ -25,14 +27,6 @@ constexpr int CaptureTickMilliseconds = 10;
 // Screen pixels an arrow key moves the pointer while armed, alone and with Shift.
 constexpr int NudgeStep = 1;
 constexpr int ShiftNudgeStep = 10;
-
-// A step that fails is skipped and the one after it still runs.
-template <typename Step> void Guarded(Step&& step) {
-    try {
-        step();
-    } catch (const RuntimeError&) {
-    }
-}
 
 } // namespace
 
@@ -90,7 +84,7 @@ void frmRGB::DesktopPicker_Answer(const DesktopPick& pick) {
     CaptureArmed = false;
     form_.ReleaseCapture();
     if (!pick.colour)
-        qWarning("lumivik: no colour picked: %s", qUtf8Printable(pick.failure));
+        qCWarning(Reports, "no colour picked: %s", qUtf8Printable(pick.failure));
     CompletePick(pick.colour.value_or(InvalidColour));
 }
 
@@ -100,8 +94,8 @@ void frmRGB::DesktopPicker_Answer(const DesktopPick& pick) {
 void frmRGB::Timer1_Timer() {
     if (CaptureArmed && platform_.pointerGrab && !platform_.pointerGrab->Regrab(*form_.Window())) {
         EndPick(PickEnd::Cancel);
-        form_.reportUntrapped(QStringLiteral(
-            "the screen pick has ended: the pointer grab was lost and cannot be had back"));
+        qCWarning(Reports,
+                  "the screen pick has ended: the pointer grab was lost and cannot be had back");
         return;
     }
     if (!magnifier_) {
@@ -238,27 +232,21 @@ void frmRGB::ShowPickedColor() {
     PackedColour value = 0;
     Guarded([&] { value = SysColorConstant(PickedColor); });
     if (value < -1) {
-        Guarded([&] {
-            txtVbValue->SetText(QStringLiteral("&H%1&")
-                                    .arg(static_cast<std::uint32_t>(value), 8, 16, QChar(u'0'))
-                                    .toUpper());
-        });
-        Guarded([&] { value = platform_.systemColours->GetSysColor(value & 0xFF); });
+        Guarded([&] { txtVbValue->SetText(QString::fromStdString(SystemVbLiteral(value))); });
+        Guarded([&] { value = platform_.systemColours.GetSysColor(value & 0xFF); });
     } else {
         value = PickedColor;
     }
     Guarded([&] { lblColorBox->SetBackColour(value); });
-    const auto red = static_cast<std::int16_t>(value & 0xFF);
-    const auto green = static_cast<std::int16_t>((value & 0xFF00) / 256);
-    const auto blue = static_cast<std::int16_t>((value & 0xFF0000) / 65536);
-    Guarded([&] { decRed->SetText(QString::number(red)); });
-    Guarded([&] { decGreen->SetText(QString::number(green)); });
-    Guarded([&] { decBlue->SetText(QString::number(blue)); });
+    const Channels channels = ChannelBytes(value);
+    Guarded([&] { decRed->SetText(QString::number(channels.red)); });
+    Guarded([&] { decGreen->SetText(QString::number(channels.green)); });
+    Guarded([&] { decBlue->SetText(QString::number(channels.blue)); });
 }
 
 // Read afresh on every lookup: the desktop's colours may have changed since the last one.
 PackedColour frmRGB::SysColorConstant(PackedColour color) {
-    SystemColours& colours = *platform_.systemColours;
+    SystemColours& colours = platform_.systemColours;
     return lumivik::SysColorConstant(color,
                                      [&colours](int index) { return colours.GetSysColor(index); });
 }

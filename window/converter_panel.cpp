@@ -1,11 +1,12 @@
+#include "colour/colour_codes.h"
 #include "colour/errors.h"
 #include "colour/hex_text.h"
 #include "colour/numeric_text.h"
 #include "platform/beeper.h"
 #include "window/frm_rgb.h"
-#include "window/scroll_bar.h"
-#include "window/static_controls.h"
-#include "window/text_field.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/text_field.h"
 
 #include <cstdint>
 #include <limits>
@@ -108,6 +109,16 @@ void frmRGB::WireConverterPanel() {
     HexColor->onValidate = [this](bool& cancel) { HexColor_Validate(cancel); };
 }
 
+// The converter's handlers trap errors one handler at a time: the error label shows that one
+// failed, and the handler ends there.
+void frmRGB::ShowingErrors(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const RuntimeError&) {
+        Label10->SetVisible(true);
+    }
+}
+
 // The arguments are the record's own channels: a nested run that changes one shows in the later
 // steps of this run, while the packed value stays the one computed here.
 void frmRGB::RefreshConverter(std::int32_t& red, std::int32_t& green, std::int32_t& blue) {
@@ -126,9 +137,10 @@ void frmRGB::RefreshConverter(std::int32_t& red, std::int32_t& green, std::int32
 }
 
 void frmRGB::SplitPackedIntoRecord() {
-    colorRecord.Red = colorRecord.LongValue & 0xFF;
-    colorRecord.Green = (colorRecord.LongValue >> 8) & 0xFF;
-    colorRecord.Blue = (colorRecord.LongValue >> 16) & 0xFF;
+    const Channels bytes = ChannelBytes(colorRecord.LongValue);
+    colorRecord.Red = bytes.red;
+    colorRecord.Green = bytes.green;
+    colorRecord.Blue = bytes.blue;
 }
 
 void frmRGB::DecimalField_KeyPress(std::int16_t& keyAscii) {
@@ -165,73 +177,63 @@ void frmRGB::ConverterField_GotFocus(TextField* field, const QString& caption,
 // A value the slider refuses (above 255 while typing) stays in the field, uncommitted, until the
 // focus leaves it.
 void frmRGB::DecimalChannel_Change(TextField* field, ScrollBar* slider, std::int32_t& channel) {
-    try {
+    ShowingErrors([&] {
         slider->SetValue(RoundToInt16(LeadingNumber(Std(field->Text()))));
         bool cancel = false;
         DecimalChannel_Validate(field, channel, cancel);
-    } catch (const RuntimeError&) {
-        Label10->SetVisible(true);
-    }
+    });
 }
 
 void frmRGB::DecimalChannel_Validate(TextField* field, std::int32_t& channel, bool&) {
-    try {
+    ShowingErrors([&] {
         if (field->Text().isEmpty())
             field->SetText(QStringLiteral("0"));
         if (LeadingNumber(Std(field->Text())) > MaxChannel) {
-            platform_.beeper->Beep();
+            platform_.beeper.Beep();
             field->SetText(QString::number(channel));
             field->SetFocus();
             return;
         }
         channel = StrictInteger(Std(field->Text()));
         RefreshConverter(colorRecord.Red, colorRecord.Green, colorRecord.Blue);
-    } catch (const RuntimeError&) {
-        Label10->SetVisible(true);
-    }
+    });
 }
 
 // A single digit is committed only when the focus leaves the field.
 void frmRGB::HexChannel_Change(TextField* field, std::int32_t& channel) {
-    try {
+    ShowingErrors([&] {
         if (field->Text().size() > 1) {
             bool cancel = false;
             HexChannel_Validate(field, channel, cancel);
         }
-    } catch (const RuntimeError&) {
-        Label10->SetVisible(true);
-    }
+    });
 }
 
 void frmRGB::HexChannel_Validate(TextField* field, std::int32_t& channel, bool&) {
-    try {
+    ShowingErrors([&] {
         if (field->Text().isEmpty())
             field->SetText(QStringLiteral("00"));
         channel = StrictInteger(Hex2Dec(Std(field->Text())));
         RefreshConverter(colorRecord.Red, colorRecord.Green, colorRecord.Blue);
-    } catch (const RuntimeError&) {
-        Label10->SetVisible(true);
-    }
+    });
 }
 
 // The literal is written whatever became of the commit.
 void frmRGB::decColor_Change() {
-    try {
+    ShowingErrors([&] {
         bool cancel = false;
         decColor_Validate(cancel);
-        txtVbValue->SetText(QStringLiteral("&H00") + hexBlue->Text() + hexGreen->Text() +
-                            hexRed->Text() + QStringLiteral("&"));
-    } catch (const RuntimeError&) {
-        Label10->SetVisible(true);
-    }
+        txtVbValue->SetText(QString::fromStdString(
+            VbLiteral(Std(hexBlue->Text()), Std(hexGreen->Text()), Std(hexRed->Text()))));
+    });
 }
 
 void frmRGB::decColor_Validate(bool&) {
-    try {
+    ShowingErrors([&] {
         if (decColor->Text().isEmpty())
             decColor->SetText(QStringLiteral("0"));
         if (LeadingNumber(Std(decColor->Text())) > MaxPacked) {
-            platform_.beeper->Beep();
+            platform_.beeper.Beep();
             decColor->SetText(QString::number(colorRecord.LongValue));
             decColor->SetFocus();
             return;
@@ -239,9 +241,7 @@ void frmRGB::decColor_Validate(bool&) {
         colorRecord.LongValue = StrictInteger(Std(decColor->Text()));
         SplitPackedIntoRecord();
         RefreshConverter(colorRecord.Red, colorRecord.Green, colorRecord.Blue);
-    } catch (const RuntimeError&) {
-        Label10->SetVisible(true);
-    }
+    });
 }
 
 // Traps nothing: a text too long for a 32-bit value is reported by the event boundary.
@@ -250,7 +250,7 @@ void frmRGB::HexColor_Validate(bool&) {
         HexColor->SetText(QStringLiteral("000000"));
     const std::string decimal = Hex2Dec(Std(HexColor->Text()));
     if (LeadingNumber(decimal) > MaxPacked) {
-        platform_.beeper->Beep();
+        platform_.beeper.Beep();
         HexColor->SetText(HexDigits(colorRecord.LongValue, 6));
         HexColor->SetFocus();
         return;

@@ -2,14 +2,13 @@
 #include "colour/numeric_text.h"
 #include "platform/beeper.h"
 #include "platform/clipboard.h"
-#include "window/buttons.h"
+#include "platform/reports.h"
 #include "window/frm_rgb.h"
-#include "window/picture_box.h"
-#include "window/scroll_bar.h"
-#include "window/static_controls.h"
-#include "window/text_field.h"
-
-#include <cstdio>
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/picture_box.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/text_field.h"
 
 namespace lumivik {
 
@@ -85,10 +84,8 @@ void frmRGB::CopyChosenCode(const QString& hexCode) {
                                                          {optHtm, txtHtmlValue->Text()}};
     for (const auto& [option, code] : choices) {
         if (option->Value()) {
-            if (!platform_.clipboard->SetText(code)) {
-                std::fprintf(stderr, "lumivik: the clipboard could not be written\n");
-                std::fflush(stderr);
-            }
+            if (!platform_.clipboard.SetText(code))
+                qCWarning(Reports, "the clipboard could not be written");
             return;
         }
     }
@@ -106,14 +103,14 @@ void frmRGB::ColourSlider_Change(ScrollBar* slider, Label* swatch, Label* valueL
 void frmRGB::txtNumChars_KeyPress(std::int16_t& keyAscii) {
     const bool digit = keyAscii >= '0' && keyAscii <= '9';
     if (!digit && keyAscii != 8) {
-        platform_.beeper->Beep();
+        platform_.beeper.Beep();
         keyAscii = 0;
     }
 }
 
 void frmRGB::txtNumChars_Change() {
     if (LeadingNumber(txtNumChars->Text().toStdString()) == 0) {
-        platform_.beeper->Beep();
+        platform_.beeper.Beep();
         txtNumChars->SetText(QStringLiteral("1"));
         txtNumChars->SelectAll();
     }

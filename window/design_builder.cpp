@@ -1,13 +1,13 @@
 #include "window/design_builder.h"
 
-#include "window/back_colour.h"
-#include "window/buttons.h"
 #include "window/designed_fonts.h"
-#include "window/form.h"
-#include "window/picture_box.h"
-#include "window/scroll_bar.h"
-#include "window/static_controls.h"
-#include "window/text_field.h"
+#include "window/toolkit/back_colour.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/form.h"
+#include "window/toolkit/picture_box.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/text_field.h"
 
 #include <QHash>
 #include <QWidget>
@@ -30,6 +30,150 @@ Qt::Alignment AlignmentOf(Align align) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+void Colour(Form& form, QWidget& widget, QPalette::ColorRole role,
+            const std::optional<PackedColour>& colour) {
+    if (colour)
+        PaintColour(widget, role, *colour, form.Colours());
+}
+
+QString TextOf(const char* text) {
+    return QString::fromUtf8(text ? text : "");
+}
+
+// One maker per kind: it creates the control and writes its design values, once the font is in
+// place, so text is laid out once.
+using Groups = QHash<QWidget*, std::shared_ptr<OptionGroup>>;
+
+struct Site {
+    Form& form;
+    const DesignRow& row;
+    QWidget* parent;
+    QString name;
+    DesignedFonts& fonts;
+
+    template <typename T, typename... Extra> T& Make(Extra&&... extra) const {
+        T* control = form.Add(
+            std::make_unique<T>(form, name, row.tab, parent, std::forward<Extra>(extra)...));
+        QWidget& widget = *control->Widget();
+        widget.setGeometry(PixelRect(row));
+        widget.setFont(fonts.Font(row.font));
+        return *control;
+    }
+};
+
+Control& MakeFrame(const Site& at) {
+    auto& frame = at.Make<Frame>();
+    frame.SetCaption(TextOf(at.row.text));
+    frame.SetColours(at.row.back.value_or(WindowBackColour), at.row.fore.value_or(0));
+    return frame;
+}
+
+Control& MakeLabel(const Site& at) {
+    const DesignRow& row = at.row;
+    auto& label = at.Make<Label>();
+    if (row.back)
+        label.SetBackColour(*row.back);
+    if (row.fore)
+        label.SetForeColour(*row.fore);
+    label.SetTransparent(row.transparent);
+    label.SetBorder(row.border);
+    label.SetAlignment(AlignmentOf(row.align));
+    label.SetCaption(TextOf(row.text));
+    if (row.hidden)
+        label.SetVisible(false);
+    return label;
+}
+
+Control& MakeTextField(const Site& at) {
+    const DesignRow& row = at.row;
+    auto& field = at.Make<TextField>();
+    field.SetReadOnly(row.readOnly);
+    field.SetAlignment(AlignmentOf(row.align));
+    field.SetTypingLimit(row.typingLimit);
+    Colour(at.form, *field.Widget(), QPalette::Base, row.back);
+    field.SetText(TextOf(row.text));
+    return field;
+}
+
+Control& MakeScrollBar(const Site& at) {
+    auto& bar = at.Make<ScrollBar>();
+    bar.SetRange(at.row.min, at.row.max);
+    bar.SetValue(at.row.value);
+    return bar;
+}
+
+Control& MakePictureBox(const Site& at) {
+    const DesignRow& row = at.row;
+    auto& picture = at.Make<PictureBox>();
+    picture.SetBackColour(row.back.value_or(0));
+    if (row.fore)
+        picture.SetForeColour(*row.fore);
+    if (row.toolTip)
+        picture.SetToolTip(QString::fromUtf8(row.toolTip));
+    picture.SetDragSource(row.dragSource);
+    return picture;
+}
+
+Control& MakeCheckBox(const Site& at) {
+    auto& box = at.Make<CheckBox>();
+    Colour(at.form, *box.Widget(), QPalette::Window, at.row.back);
+    Colour(at.form, *box.Widget(), QPalette::WindowText, at.row.fore);
+    box.SetCaption(TextOf(at.row.text));
+    box.SetValue(at.row.value);
+    return box;
+}
+
+// The option buttons of one frame form one group.
+Control& MakeOptionButton(const Site& at, Groups& groups) {
+    auto& group = groups[at.parent];
+    if (!group)
+        group = std::make_shared<OptionGroup>();
+    auto& option = at.Make<OptionButton>(group);
+    Colour(at.form, *option.Widget(), QPalette::Window, at.row.back);
+    Colour(at.form, *option.Widget(), QPalette::WindowText, at.row.fore);
+    option.SetCaption(TextOf(at.row.text));
+    option.SetValue(at.row.value != 0);
+    return option;
+}
+
+Control& MakePushButton(const Site& at) {
+    auto& button = at.Make<PushButton>();
+    button.SetCaption(TextOf(at.row.text));
+    return button;
+}
+
+Control& MakeNoteField(const Site& at) {
+    auto& note = at.Make<NoteField>();
+    note.SetText(TextOf(at.row.text));
+    return note;
+}
+
+Control& Make(const Site& at, Groups& groups) {
+    switch (at.row.kind) {
+    case ControlKind::Frame:
+        return MakeFrame(at);
+    case ControlKind::Label:
+        return MakeLabel(at);
+    case ControlKind::TextField:
+        return MakeTextField(at);
+    case ControlKind::ScrollBar:
+        return MakeScrollBar(at);
+    case ControlKind::PictureBox:
+        return MakePictureBox(at);
+    case ControlKind::CheckBox:
+        return MakeCheckBox(at);
+    case ControlKind::OptionButton:
+        return MakeOptionButton(at, groups);
+    case ControlKind::PushButton:
+        return MakePushButton(at);
+    case ControlKind::NoteField:
+        break;
+    }
+    return MakeNoteField(at);
+}
+
+} // namespace
+
 QRect PixelRect(const DesignRow& row) {
     auto px = [](int twips) {
         return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
@@ -37,109 +181,16 @@ QRect PixelRect(const DesignRow& row) {
     return {px(row.left), px(row.top), px(row.width), px(row.height)};
 }
 
-void Colour(Form& form, QWidget& widget, QPalette::ColorRole role,
-            const std::optional<PackedColour>& colour) {
-    if (colour)
-        PaintBackColour(widget, role, *colour, form.Colours());
-}
-
-Control* Create(Form& form, const DesignRow& row, QWidget* parent,
-                QHash<QWidget*, std::shared_ptr<OptionGroup>>& groups) {
-    const QString name = QString::fromUtf8(row.name);
-    switch (row.kind) {
-    case ControlKind::Frame:
-        return form.Add(std::make_unique<Frame>(form, name, row.tab, parent));
-    case ControlKind::Label:
-        return form.Add(std::make_unique<Label>(form, name, row.tab, parent));
-    case ControlKind::TextField:
-        return form.Add(std::make_unique<TextField>(form, name, row.tab, parent));
-    case ControlKind::ScrollBar:
-        return form.Add(std::make_unique<ScrollBar>(form, name, row.tab, parent));
-    case ControlKind::PictureBox:
-        return form.Add(std::make_unique<PictureBox>(form, name, row.tab, parent));
-    case ControlKind::CheckBox:
-        return form.Add(std::make_unique<CheckBox>(form, name, row.tab, parent));
-    case ControlKind::OptionButton: {
-        auto& group = groups[parent];
-        if (!group)
-            group = std::make_shared<OptionGroup>();
-        return form.Add(std::make_unique<OptionButton>(form, name, row.tab, parent, group));
-    }
-    case ControlKind::PushButton:
-        return form.Add(std::make_unique<PushButton>(form, name, row.tab, parent));
-    case ControlKind::NoteField:
-        return form.Add(std::make_unique<NoteField>(form, name, row.tab, parent));
-    }
-    return nullptr;
-}
-
-// Writes the design values; the font is already in place, so text is laid out once.
-void Fill(Form& form, Control& control, const DesignRow& row) {
-    const QString text = QString::fromUtf8(row.text ? row.text : "");
-    QWidget& widget = *control.Widget();
-    if (auto* frame = dynamic_cast<Frame*>(&control)) {
-        frame->SetCaption(text);
-        frame->SetColours(row.back.value_or(WindowBackColour), row.fore.value_or(0));
-    } else if (auto* label = dynamic_cast<Label*>(&control)) {
-        if (row.back)
-            label->SetBackColour(*row.back);
-        if (row.fore)
-            label->SetForeColour(*row.fore);
-        label->SetTransparent(row.transparent);
-        label->SetBorder(row.border);
-        label->SetAlignment(AlignmentOf(row.align));
-        label->SetCaption(text);
-        if (row.hidden)
-            label->SetVisible(false);
-    } else if (auto* field = dynamic_cast<TextField*>(&control)) {
-        field->SetReadOnly(row.readOnly);
-        field->SetAlignment(AlignmentOf(row.align));
-        field->SetTypingLimit(row.typingLimit);
-        Colour(form, widget, QPalette::Base, row.back);
-        field->SetText(text);
-    } else if (auto* bar = dynamic_cast<ScrollBar*>(&control)) {
-        bar->SetRange(row.min, row.max);
-        bar->SetValue(row.value);
-    } else if (auto* picture = dynamic_cast<PictureBox*>(&control)) {
-        picture->SetBackColour(row.back.value_or(0));
-        if (row.fore)
-            picture->SetForeColour(*row.fore);
-        if (row.toolTip)
-            picture->SetToolTip(QString::fromUtf8(row.toolTip));
-        picture->SetDragSource(row.dragSource);
-    } else if (auto* box = dynamic_cast<CheckBox*>(&control)) {
-        Colour(form, widget, QPalette::Window, row.back);
-        Colour(form, widget, QPalette::WindowText, row.fore);
-        box->SetCaption(text);
-        box->SetValue(row.value);
-    } else if (auto* option = dynamic_cast<OptionButton*>(&control)) {
-        Colour(form, widget, QPalette::Window, row.back);
-        Colour(form, widget, QPalette::WindowText, row.fore);
-        option->SetCaption(text);
-        option->SetValue(row.value != 0);
-    } else if (auto* button = dynamic_cast<PushButton*>(&control)) {
-        button->SetCaption(text);
-    } else if (auto* note = dynamic_cast<NoteField*>(&control)) {
-        note->SetText(text);
-    }
-}
-
-} // namespace
-
 void BuildDesign(Form& form, std::span<const DesignRow> rows) {
-    QHash<QWidget*, std::shared_ptr<OptionGroup>> groups;
+    Groups groups;
     DesignedFonts fonts;
     for (const DesignRow& row : rows) {
         QWidget* parent =
             row.frame ? form.Find(QString::fromUtf8(row.frame))->Widget() : form.Window();
-        Control* control = Create(form, row, parent, groups);
-        QWidget* widget = control->Widget();
-        widget->setGeometry(PixelRect(row));
-        widget->setFont(fonts.Font(row.font));
-        Fill(form, *control, row);
+        Control& control = Make({form, row, parent, QString::fromUtf8(row.name), fonts}, groups);
         // The window may already be mapped; controls added to a shown parent start hidden.
         if (!row.hidden)
-            widget->show();
+            control.Widget()->show();
     }
 }
 

@@ -117,7 +117,7 @@ constexpr DesignRow Option(const char* name, int l, int w, int tab, const char* 
 }
 
 constexpr DesignRow Favourite(int index) {
-    constexpr std::array<const char*, FavouriteCount> names{
+    constexpr std::array<const char*, FavouriteCount> Names{
         "picFavorite(0)",  "picFavorite(1)",  "picFavorite(2)",  "picFavorite(3)",
         "picFavorite(4)",  "picFavorite(5)",  "picFavorite(6)",  "picFavorite(7)",
         "picFavorite(8)",  "picFavorite(9)",  "picFavorite(10)", "picFavorite(11)",
@@ -125,7 +125,7 @@ constexpr DesignRow Favourite(int index) {
     const int column = index / 3;
     const int row = index % 3;
     return {.kind = ControlKind::PictureBox,
-            .name = names[static_cast<std::size_t>(index)],
+            .name = Names[static_cast<std::size_t>(index)],
             .frame = "frameFavorites",
             .left = 120 + 720 * column,
             .top = 360 + 240 * row,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/packed_colour.h"
+#include "window/toolkit/units.h"
 
 #include <optional>
 #include <span>
@@ -18,11 +19,6 @@ enum class ControlKind {
     PushButton,
     NoteField
 };
-
-enum class Align { Left, Right, Centre };
-
-// Labels: none, a flat one-pixel line, or the sunken edge of a three-dimensional border.
-enum class Border { None, Flat, Sunken };
 
 struct FontSpec {
     const char* family = nullptr; // nullptr: the window's default font
@@ -53,7 +49,6 @@ struct DesignRow {
     bool dragSource = false; // picture boxes: dragged by pressing and moving the pointer
 };
 
-constexpr int TwipsPerPixel = 15;
 constexpr int ClientWidthTwips = 8535;
 constexpr int ClientHeightTwips = 5175;
 constexpr PackedColour WindowBackColour = 0xE0E0E0;

@@ -1,8 +1,8 @@
 #include "platform/random_source.h"
-#include "window/buttons.h"
 #include "window/frm_rgb.h"
-#include "window/picture_box.h"
-#include "window/static_controls.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/picture_box.h"
+#include "window/toolkit/static_controls.h"
 
 #include <QTime>
 
@@ -39,7 +39,7 @@ void frmRGB::cmdRandom_Click() {
     Label6->SetCaption(QString::fromUtf8("SLUMPA FÄRG"));
     const float secondsSinceMidnight =
         static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
-    RandomSource& generator = *platform_.random;
+    RandomSource& generator = platform_.random;
     generator.Seed(secondsSinceMidnight);
     const auto channel = [&generator] {
         return static_cast<std::int16_t>(std::floor(generator.Next() * 256.0f));

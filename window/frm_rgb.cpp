@@ -5,13 +5,13 @@
 #include "platform/desktop_colour_picker.h"
 #include "platform/screen_reader.h"
 #include "window/accessible_names.h"
-#include "window/buttons.h"
 #include "window/design_builder.h"
 #include "window/magnifier.h"
-#include "window/picture_box.h"
-#include "window/scroll_bar.h"
-#include "window/static_controls.h"
-#include "window/text_field.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/picture_box.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/text_field.h"
 #include "window/window_icon.h"
 
 #include <QScopeGuard>
@@ -19,7 +19,8 @@
 
 namespace lumivik {
 
-frmRGB::frmRGB(Platform platform) : platform_(platform), form_(*platform.systemColours) {
+frmRGB::frmRGB(Platform platform) : platform_(platform), form_(platform.systemColours) {
+    form_.Window()->setObjectName(QStringLiteral("frmRGB"));
     form_.SetCaption(QStringLiteral("Spektrova v1.0"));
     form_.SetBackColour(WindowBackColour);
     form_.Window()->setFixedSize(ClientWidthTwips / TwipsPerPixel,
@@ -108,10 +109,7 @@ void frmRGB::Form_Load() {
 
 // The copied code is kept after the settings are saved, and kept even when they could not be.
 void frmRGB::Form_Unload() {
-    const auto keepClipboard = qScopeGuard([this] {
-        if (platform_.clipboardKeeper)
-            platform_.clipboardKeeper->KeepAfterExit();
-    });
+    const auto keepClipboard = qScopeGuard([this] { platform_.clipboardKeeper.KeepAfterExit(); });
     SaveSettings();
 }
 

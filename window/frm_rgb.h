@@ -3,12 +3,13 @@
 #include "colour/packed_colour.h"
 #include "platform/platform.h"
 #include "platform/screen_reader.h"
-#include "window/form.h"
+#include "window/toolkit/form.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace lumivik {
@@ -44,7 +45,7 @@ public:
 
     // Runs the load handler, then shows the window centred with the focus on the first control.
     void Open();
-    Form& form() { return form_; }
+    Form& AsForm() { return form_; }
     // The desktop session is about to end: saves what the unload handler saves, and the window
     // stays open.
     void SaveForSession();
@@ -78,6 +79,7 @@ private:
     // Converter.
     void WireConverterPanel();
     void RefreshConverter(std::int32_t& red, std::int32_t& green, std::int32_t& blue);
+    void ShowingErrors(const std::function<void()>& handler);
     void SplitPackedIntoRecord();
     void DecimalField_KeyPress(std::int16_t& keyAscii);
     void HexField_KeyPress(std::int16_t& keyAscii);

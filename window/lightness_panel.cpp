@@ -1,24 +1,12 @@
-#include "colour/errors.h"
 #include "window/frm_rgb.h"
-#include "window/scroll_bar.h"
-#include "window/static_controls.h"
+#include "window/guarded.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/static_controls.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace lumivik {
-
-namespace {
-
-// A step that fails is skipped and the one after it still runs.
-template <typename Step> void Guarded(Step&& step) {
-    try {
-        step();
-    } catch (const RuntimeError&) {
-    }
-}
-
-} // namespace
 
 void frmRGB::WireLightnessPanel() {
     hLite->onChange = [this] { hLite_Change(); };
@@ -35,9 +23,10 @@ void frmRGB::hLite_Change() {
         Guarded([&] { delta = static_cast<std::int16_t>(hLite->Value() - LastLightness); });
         PackedColour colour = 0;
         Guarded([&] { colour = Compose(sldRed->Value(), sldGreen->Value(), sldBlue->Value()); });
-        std::int16_t channels[3] = {static_cast<std::int16_t>(colour & 0xFF),
-                                    static_cast<std::int16_t>((colour & 0xFF00) / 256),
-                                    static_cast<std::int16_t>((colour & 0xFF0000) / 65536)};
+        const Channels bytes = ChannelBytes(colour);
+        std::int16_t channels[3] = {static_cast<std::int16_t>(bytes.red),
+                                    static_cast<std::int16_t>(bytes.green),
+                                    static_cast<std::int16_t>(bytes.blue)};
         for (std::int16_t& channel : channels)
             channel = static_cast<std::int16_t>(std::clamp(channel + delta, 0, 255));
         Guarded([&] { PickedColor = Compose(channels[0], channels[1], channels[2]); });

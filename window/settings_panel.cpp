@@ -1,8 +1,9 @@
+#include "platform/reports.h"
 #include "settings/saved_settings.h"
-#include "window/buttons.h"
 #include "window/frm_rgb.h"
-#include "window/picture_box.h"
-#include "window/text_field.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/picture_box.h"
+#include "window/toolkit/text_field.h"
 
 namespace lumivik {
 
@@ -51,10 +52,10 @@ private:
 
 void frmRGB::LoadSettings() {
     SettingsControls controls(*this);
-    for (const QString& key : lumivik::LoadSettings(*platform_.settings, controls)) {
-        form_.reportUntrapped(
-            QStringLiteral("the saved setting \"%1\" cannot be loaded; its default is used")
-                .arg(key));
+    for (const QString& key : lumivik::LoadSettings(platform_.settings, controls)) {
+        qCWarning(Reports).noquote()
+            << QStringLiteral("the saved setting \"%1\" cannot be loaded; its default is used")
+                   .arg(key);
     }
     ReportSettingsNotes();
 }
@@ -64,7 +65,7 @@ void frmRGB::LoadSettings() {
 void frmRGB::SaveSettings() {
     const SettingsControls controls(*this);
     try {
-        lumivik::SaveSettings(*platform_.settings, controls);
+        lumivik::SaveSettings(platform_.settings, controls);
     } catch (const SettingsStoreError&) {
         ReportSettingsNotes();
         throw;
@@ -73,8 +74,8 @@ void frmRGB::SaveSettings() {
 }
 
 void frmRGB::ReportSettingsNotes() {
-    for (const QString& note : platform_.settings->TakeNotes())
-        form_.reportUntrapped(note);
+    for (const QString& note : platform_.settings.TakeNotes())
+        qCWarning(Reports).noquote() << note;
 }
 
 } // namespace lumivik

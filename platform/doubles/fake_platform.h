@@ -4,13 +4,13 @@
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
 #include "platform/desktop_colour_picker.h"
-#include "platform/doubles/fake_settings_store.h"
+#include "platform/doubles/fake_system_colours.h"
 #include "platform/platform.h"
 #include "platform/pointer_grab.h"
 #include "platform/pointer_mover.h"
 #include "platform/random_source.h"
 #include "platform/screen_reader.h"
-#include "platform/system_colours.h"
+#include "settings/doubles/fake_settings_store.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,20 +59,6 @@ public:
     int beeps = 0;
 };
 
-// A desktop palette the test sets, with a log of the indices read.
-class FakeSystemColours : public SystemColours {
-public:
-    FakeSystemColours() { colours.fill(0x00C0FFEE); }
-    PackedColour GetSysColor(int index) override {
-        reads.push_back(index);
-        if (index < 0 || index >= static_cast<int>(colours.size()))
-            return 0;
-        return colours[static_cast<std::size_t>(index)];
-    }
-    std::array<PackedColour, 25> colours{};
-    std::vector<int> reads;
-};
-
 // Plays the scripted draws in order, then goes on from a fixed seed; logs each call in order.
 class FakeRandomSource : public RandomSource {
 public:
@@ -115,8 +101,8 @@ public:
         ++getDCs;
         if (!screenReadable)
             return NoScreenHandle;
-        open.insert(++lastHandle);
-        return lastHandle;
+        open.insert(++lastHandle_);
+        return lastHandle_;
     }
     void ReleaseDC(ScreenHandle handle) override {
         ++releaseDCs;
@@ -177,7 +163,7 @@ public:
     std::set<ScreenHandle> open;
 
 private:
-    ScreenHandle lastHandle = NoScreenHandle;
+    ScreenHandle lastHandle_ = NoScreenHandle;
 };
 
 // A grab that holds until the test says it was lost for good; counts each regrab.
@@ -210,44 +196,43 @@ class FakeDesktopColourPicker : public DesktopColourPicker {
 public:
     void Pick(const QWindow* parent, Answer answer) override {
         parents.push_back(parent);
-        open = std::move(answer);
+        open_ = std::move(answer);
     }
     void Abandon() override {
         ++abandoned;
-        open = nullptr;
+        open_ = nullptr;
     }
     // Answers the open pick, as the desktop does from the event loop.
     void Respond(const DesktopPick& pick) {
-        Q_ASSERT(open);
-        const auto answer = std::move(open);
-        open = nullptr;
+        Q_ASSERT(open_);
+        const auto answer = std::move(open_);
+        open_ = nullptr;
         answer(pick);
     }
-    bool IsOpen() const { return static_cast<bool>(open); }
+    bool IsOpen() const { return static_cast<bool>(open_); }
 
     std::vector<const QWindow*> parents;
     int abandoned = 0;
 
 private:
-    DesktopColourPicker::Answer open;
+    DesktopColourPicker::Answer open_;
 };
 
 class FakePlatform {
 public:
     Platform Services() {
-        Platform services{
-            .clipboard = &clipboard, .beeper = &beeper, .systemColours = &systemColours};
-        services.screen = &screen;
-        services.random = &random;
-        services.settings = &settings;
-        services.pointerGrab = &pointerGrab;
-        if (screenHidden)
-            services.desktopPicker = &desktopPicker;
-        services.clipboardKeeper = &clipboardKeeper;
         pointer.screen = &screen;
-        services.pointer = &pointer;
-        services.magnifier = magnifier;
-        return services;
+        return {.clipboard = clipboard,
+                .beeper = beeper,
+                .systemColours = systemColours,
+                .random = random,
+                .settings = settings,
+                .clipboardKeeper = clipboardKeeper,
+                .screen = &screen,
+                .pointerGrab = &pointerGrab,
+                .desktopPicker = screenHidden ? &desktopPicker : nullptr,
+                .pointer = &pointer,
+                .magnifier = magnifier};
     }
 
     // A session that hides the screen from the program: picks go to the desktop's picker.

@@ -103,7 +103,7 @@ void TestColourCodes::longCodeCountIsCapped() {
     for (const double count : {double(MaxLongCodeDigits), 10000.0, 2147483648.0, 1e300,
                                std::numeric_limits<double>::infinity()}) {
         const LongCodeLayout layout = LayOutLongCode(255, count);
-        QVERIFY2(layout.digits == capped, QByteArray::number(count));
+        QVERIFY2(layout.digits == capped, QByteArray::number(count).constData());
         QVERIFY(!layout.widenedCount);
     }
 }
@@ -152,8 +152,8 @@ void TestColourCodes::qbPaletteEntriesAreDistinct() {
 }
 
 void TestColourCodes::qbTextIsUtf8() {
-    QCOMPARE(QString::fromStdString(QbText("7")), QStringView(u"Qb f\u00E4rg(7)").toString());
-    QCOMPARE(QString::fromStdString(QbText("n/a")), QStringView(u"Qb f\u00E4rg(n/a)").toString());
+    QCOMPARE(QString::fromStdString(QbText("7")), QString::fromUtf8("Qb färg(7)"));
+    QCOMPARE(QString::fromStdString(QbText("n/a")), QString::fromUtf8("Qb färg(n/a)"));
 }
 
 void TestColourCodes::vbColourName_data() {

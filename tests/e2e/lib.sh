@@ -5,6 +5,8 @@
 set -euo pipefail
 
 : "${LUMIVIK:?LUMIVIK must name the program to test}"
+# Prints the design table's control rectangles; built beside the program.
+LUMIVIK_LAYOUT=${LUMIVIK_LAYOUT:-$(dirname "$LUMIVIK")/tests/e2e/print_layout}
 
 E2E_TMP=$(mktemp -d)
 LUMIVIK_PID=""
@@ -134,51 +136,13 @@ expect_no_lumivik_left() {
     fail "processes of the program are left: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
 }
 
-# The rectangle of a control in window pixels: "x y width height". Frames and controls are laid
-# out in twips, 15 to the pixel, each control relative to its frame.
+# The rectangle of a control in window pixels: "x y width height", as the design table has it.
 control_rect() {
-    local name=$1 frame l t w h
-    case $name in
-    sldRed) frame=frameCurColor l=120 t=240 w=3615 h=255 ;;
-    sldGreen) frame=frameCurColor l=120 t=600 w=3615 h=255 ;;
-    sldBlue) frame=frameCurColor l=120 t=960 w=3615 h=255 ;;
-    hLite) frame=frameCurColor l=120 t=1320 w=3615 h=255 ;;
-    picCurColor) frame=frameCurColor l=120 t=1680 w=5655 h=735 ;;
-    txtHexValue) frame=frameCurColor l=120 t=2760 w=975 h=285 ;;
-    txtLongValue) frame=frameCurColor l=2280 t=2760 w=975 h=285 ;;
-    txtVbValue) frame=frameCurColor l=3360 t=2760 w=1215 h=285 ;;
-    chkAutoCopy) frame=frameOptions l=120 t=240 w=5655 h=255 ;;
-    optDecimal) frame=frameOptions l=120 t=560 w=855 h=255 ;;
-    optHex) frame=frameOptions l=1560 t=560 w=735 h=255 ;;
-    optHtm) frame=frameOptions l=2880 t=560 w=735 h=255 ;;
-    OptVB) frame=frameOptions l=4320 t=560 w=1455 h=255 ;;
-    "picFavorite("*")")
-        local i=${name#picFavorite(}
-        i=${i%)}
-        frame=frameFavorites l=$((120 + 720 * (i / 3))) t=$((360 + 240 * (i % 3))) w=735 h=255
-        ;;
-    decRed) frame=Conversioni l=720 t=480 w=495 h=285 ;;
-    decGreen) frame=Conversioni l=1320 t=480 w=495 h=285 ;;
-    decBlue) frame=Conversioni l=1920 t=480 w=495 h=285 ;;
-    hexRed) frame=Conversioni l=720 t=840 w=495 h=285 ;;
-    decColor) frame=Conversioni l=720 t=1200 w=1695 h=285 ;;
-    lblColorBox) frame=Conversioni l=120 t=2160 w=1035 h=600 ;;
-    chkCapture) frame=Conversioni l=1320 t=2160 w=975 h=255 ;;
-    cmdRandom) frame=Conversioni l=1320 t=2520 w=1095 h=255 ;;
-    avsluta) frame=Frame2 l=120 t=240 w=1095 h=735 ;;
-    minimera) frame=Frame2 l=1320 t=240 w=1095 h=735 ;;
-    *) fail "no layout known for $name" ;;
-    esac
-    local fl ft
-    case $frame in
-    frameCurColor) fl=0 ft=0 ;;
-    frameOptions) fl=0 ft=3120 ;;
-    frameFavorites) fl=0 ft=3960 ;;
-    Conversioni) fl=6000 ft=2280 ;;
-    Frame2) fl=6000 ft=1200 ;;
-    esac
-    px() { echo $((($1 + 7) / 15)); }
-    echo "$(px $((fl + l))) $(px $((ft + t))) $(px "$w") $(px "$h")"
+    [[ -s $E2E_TMP/layout ]] || "$LUMIVIK_LAYOUT" >"$E2E_TMP/layout" || fail "no layout from $LUMIVIK_LAYOUT"
+    local rect
+    rect=$(awk -v name="$1" '$1 == name { print $2, $3, $4, $5 }' "$E2E_TMP/layout")
+    [[ -n $rect ]] || fail "no layout known for $1"
+    echo "$rect"
 }
 
 # Screen coordinates of a point inside a control, given as fractions of its size (default centre).

@@ -10,8 +10,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 cp "$LUMIVIK" "$work/lumivik"
-cp "$here/wayland_session.sh" "$here/../platform/stand_in_portal.py" \
-    "$here/../platform/on_private_bus.sh" "$work/"
+cp "$here/wayland_session.sh" "$here/../platform/qt/stand_in_portal.py" \
+    "$here/../platform/qt/on_private_bus.sh" "$work/"
 # A sanitizer build reads its suppressions from the source tree: take them along, with those of
 # Qt's Wayland plugins.
 lsan=${LSAN_OPTIONS:-}

@@ -7,7 +7,7 @@ namespace lumivik::test {
 // Controls whose twenty-two values all tell which save wrote them: favourite i holds
 // 100 * round + i, the current colour and the digit count hold the round itself.
 struct NumberedControls : SavedControls {
-    explicit NumberedControls(int round) : round(round) {}
+    explicit NumberedControls(int saveRound) : round(saveRound) {}
     int round;
 
     PackedColour Favourite(int index) const override { return 100 * round + index; }

@@ -391,7 +391,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(LoadSettings(store, controls), unloadable);
-        QVERIFY2(timer.elapsed() < 5000, QByteArray::number(timer.elapsed()));
+        QVERIFY2(timer.elapsed() < 5000, QByteArray::number(timer.elapsed()).constData());
         QStringList expected = FirstRunLoad();
         for (const QString& entry : loaded) {
             const QString what = entry.section(u'=', 0, 0) + u'=';
@@ -405,7 +405,7 @@ private slots:
 
         timer.restart();
         SaveSettings(store, test::NumberedControls(5));
-        QVERIFY2(timer.elapsed() < 10000, QByteArray::number(timer.elapsed()));
+        QVERIFY2(timer.elapsed() < 10000, QByteArray::number(timer.elapsed()).constData());
         QVERIFY(IsWellFormed());
         QCOMPARE(Rounds(), QList<int>(17, 5));
         const QStringList notes = store.TakeNotes();
@@ -446,7 +446,7 @@ private slots:
         QFETCH(QByteArray, extraLine);
         QFETCH(QStringList, command);
         QCOMPARE(RunChild({u"save"_s, u"1"_s}), 0);
-        Seed(Content().replace("[ColorSettings]\n", "[ColorSettings]\n" + extraLine));
+        Seed(Content().replace("[ColorSettings]\n", QByteArray("[ColorSettings]\n" + extraLine)));
         const QByteArray old = Content();
         QVERIFY(old.contains("VB=False\n"));
         const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
@@ -461,7 +461,7 @@ private slots:
         const QByteArray errors = child->readAllStandardError();
         QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(exitCode, 1);
-        QVERIFY2(errors.contains("could not be written"), errors);
+        QVERIFY2(errors.contains("could not be written"), errors.constData());
         QCOMPARE(Content(), old);
     }
 
@@ -520,10 +520,10 @@ private slots:
         const QByteArray errors = child->readAllStandardError();
         if (refused) {
             QCOMPARE(exitCode, 1);
-            QVERIFY2(errors.contains("could not be written"), errors);
+            QVERIFY2(errors.contains("could not be written"), errors.constData());
             QCOMPARE(Content(), old);
         } else {
-            QVERIFY2(exitCode == 0, errors);
+            QVERIFY2(exitCode == 0, errors.constData());
             QVERIFY(IsWellFormed());
             QCOMPARE(Rounds(), QList<int>(17, 2));
         }
@@ -588,7 +588,7 @@ private slots:
             for (QProcess* copy : {first, second}) {
                 QVERIFY(copy->waitForFinished(30000));
                 const QByteArray errors = copy->readAllStandardError();
-                QVERIFY2(copy->exitCode() == 0 && errors.isEmpty(), errors);
+                QVERIFY2(copy->exitCode() == 0 && errors.isEmpty(), errors.constData());
             }
             QVERIFY(IsWellFormed());
             const QList<int> rounds = Rounds();
@@ -619,8 +619,8 @@ private slots:
         timer.start();
         QProcess* child = Child({u"save"_s, u"2"_s});
         const int exitCode = RunChild(child);
-        QVERIFY2(exitCode == 0, child->readAllStandardError());
-        QVERIFY2(timer.elapsed() < 3000, QByteArray::number(timer.elapsed()));
+        QVERIFY2(exitCode == 0, child->readAllStandardError().constData());
+        QVERIFY2(timer.elapsed() < 3000, QByteArray::number(timer.elapsed()).constData());
         QCOMPARE(Rounds(), QList<int>(17, 2));
         QCOMPARE(QDir(Folder()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{u"Lumivik.ini"_s});
@@ -638,12 +638,12 @@ private slots:
         QProcess* child = Child({u"save"_s, u"2"_s});
         const int exitCode = RunChild(child);
         const QByteArray errors = child->readAllStandardError();
-        QVERIFY2(timer.elapsed() < 4000, QByteArray::number(timer.elapsed()));
+        QVERIFY2(timer.elapsed() < 4000, QByteArray::number(timer.elapsed()).constData());
         QCOMPARE(exitCode, 1);
         QCOMPARE(errors.count('\n'), 1);
         QVERIFY2(errors.contains("could not be written") &&
                      errors.contains(QByteArray::number(QCoreApplication::applicationPid())),
-                 errors);
+                 errors.constData());
         QCOMPARE(Content(), old);
     }
 
@@ -663,7 +663,7 @@ private slots:
         QCOMPARE(notes.size(), 1);
         QVERIFY2(notes.front().contains(u"larger than 1 MiB"_s), qPrintable(notes.front()));
         SaveSettings(store, test::NumberedControls(2));
-        QVERIFY2(timer.elapsed() < 2000, QByteArray::number(timer.elapsed()));
+        QVERIFY2(timer.elapsed() < 2000, QByteArray::number(timer.elapsed()).constData());
         QCOMPARE(Rounds(), QList<int>(17, 2));
         QCOMPARE(Parsed().size(), 22);
         QCOMPARE(ReadAll(File() + u".bak"_s), content);
@@ -710,7 +710,8 @@ private slots:
         QCOMPARE(child->readLine().trimmed(), QByteArray("loaded"));
         const QByteArray loadErrors = child->readAllStandardError();
         QCOMPARE(loadErrors.count('\n'), 1);
-        QVERIFY2(loadErrors.contains(said) && loadErrors.contains("defaults"), loadErrors);
+        QVERIFY2(loadErrors.contains(said) && loadErrors.contains("defaults"),
+                 loadErrors.constData());
         child->write("close\n");
         child->closeWriteChannel();
         QVERIFY(child->waitForFinished(10000));
@@ -718,7 +719,7 @@ private slots:
         if (saved) {
             // Nothing to replace it with can be read: the save is refused.
             QCOMPARE(child->exitCode(), 1);
-            QVERIFY2(saveErrors.contains("could not be written"), saveErrors);
+            QVERIFY2(saveErrors.contains("could not be written"), saveErrors.constData());
             QCOMPARE(Content(), QByteArray("[ColorSettings]\nAutoCopy=0\n"));
         } else {
             QCOMPARE(child->exitCode(), 0);

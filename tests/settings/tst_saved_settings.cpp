@@ -1,7 +1,7 @@
 // Loading and saving the twenty-two values: their order, texts, defaults and what happens to a
 // value that cannot be loaded, over an in-memory store and controls that log every write.
 #include "colour/colour_codes.h"
-#include "platform/doubles/fake_settings_store.h"
+#include "settings/doubles/fake_settings_store.h"
 #include "settings/saved_settings.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 // The window as assistive tools see it through QAccessible: names, descriptions, roles and
 // states, and actions that must take the same road through the event rules as the user's input.
-#include "window/buttons.h"
-#include "window/picture_box.h"
-#include "window/scroll_bar.h"
-#include "window/static_controls.h"
-#include "window/text_field.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/picture_box.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/text_field.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -85,7 +85,7 @@ private slots:
 
     void everyFocusableControlAndSwatchHasAUniqueName() {
         QSet<QString> seen;
-        for (const auto& control : f.window->form().Controls()) {
+        for (const auto& control : f.window->AsForm().Controls()) {
             const bool swatch = control->accessibleNaming.swatch;
             if (!control->TakesFocus() && !swatch)
                 continue;
@@ -257,7 +257,7 @@ private slots:
     void pressesRunTheClickHandlerOnce() {
         QFETCH(QString, control);
         QFETCH(QString, action);
-        Control* target = f.window->form().Find(control);
+        Control* target = f.window->AsForm().Find(control);
         int clicks = 0;
         if (auto* button = dynamic_cast<PushButton*>(target))
             Count(button->onClick, clicks);
@@ -283,8 +283,8 @@ private slots:
     void toggledCaptureArmsThePick() {
         Of("chkCapture")->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QCOMPARE(f.Get<CheckBox>("chkCapture")->Value(), 1);
-        QVERIFY(f.window->form().HasCapture());
-        QCOMPARE(f.window->form().Pointer(), Form::MousePointer::Crosshair);
+        QVERIFY(f.window->AsForm().HasCapture());
+        QCOMPARE(f.window->AsForm().Pointer(), Form::MousePointer::Crosshair);
     }
 
     void pressingAnOptionSelectsItAlone() {

@@ -1,11 +1,11 @@
 // The screen pick: arming, the live swatch, the captured press wherever it lands, the return to
 // idle, and how a picked colour that a desktop element has is named in txtVbValue.
-#include "window/buttons.h"
-#include "window/picture_box.h"
-#include "window/scroll_bar.h"
-#include "window/static_controls.h"
-#include "window/text_field.h"
-#include "window/timer.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/picture_box.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/text_field.h"
+#include "window/toolkit/timer.h"
 #include "window_fixture.h"
 
 #include <QCursor>
@@ -39,7 +39,7 @@ class TestCapture : public QObject {
     WindowFixture f;
     FakeScreenReader& screen() { return f.platform.screen; }
     Timer* timer() { return f.Get<Timer>("Timer1"); }
-    Form& form() { return f.window->form(); }
+    Form& TheForm() { return f.window->AsForm(); }
 
     Decimals Shown() {
         return {f.Get<TextField>("decRed")->Text(), f.Get<TextField>("decGreen")->Text(),
@@ -48,7 +48,7 @@ class TestCapture : public QObject {
 
     void Arm() {
         QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);
-        QVERIFY(form().HasCapture());
+        QVERIFY(TheForm().HasCapture());
     }
 
     // Idle: box unchecked, no timer counting, default pointer, no capture, no grab, no pick held
@@ -58,9 +58,9 @@ class TestCapture : public QObject {
         QVERIFY(!screen().picking);
         QVERIFY(!timer()->Enabled());
         QVERIFY(!timer()->Running());
-        QCOMPARE(form().Pointer(), Form::MousePointer::Default);
+        QCOMPARE(TheForm().Pointer(), Form::MousePointer::Default);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-        QVERIFY(!form().HasCapture());
+        QVERIFY(!TheForm().HasCapture());
         QCOMPARE(QWidget::mouseGrabber(), nullptr);
     }
 
@@ -69,11 +69,11 @@ class TestCapture : public QObject {
         QVERIFY(timer()->Enabled());
         QVERIFY(timer()->Running());
         QCOMPARE(timer()->Interval(), 10);
-        QCOMPARE(form().Pointer(), Form::MousePointer::Crosshair);
+        QCOMPARE(TheForm().Pointer(), Form::MousePointer::Crosshair);
         QVERIFY(QGuiApplication::overrideCursor());
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
-        QVERIFY(form().HasCapture());
-        QCOMPARE(QWidget::mouseGrabber(), form().Window());
+        QVERIFY(TheForm().HasCapture());
+        QCOMPARE(QWidget::mouseGrabber(), TheForm().Window());
     }
 
     void VerifyAllReleased() {
@@ -169,7 +169,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(screen().getDCs, reads);
         // A press now is no pick.
-        QTest::mouseClick(form().Window(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(TheForm().Window(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(Shown(), Texts(0, 0, 0));
         VerifyAllReleased();
         // A new grab arms again.
@@ -235,7 +235,7 @@ private slots:
         // The colour at the moment of the press counts, not the last tick's.
         screen().PointAt(41, 31, Picked);
         if (throughWindowSystem) {
-            QWindow* window = form().Window()->windowHandle();
+            QWindow* window = TheForm().Window()->windowHandle();
             const QPoint at = window->mapFromGlobal(widget->mapToGlobal(widget->rect().center()));
             QTest::mousePress(window, button, {}, at);
             QTest::mouseRelease(window, button, {}, at);
@@ -261,7 +261,7 @@ private slots:
         // Nothing under the press reacted: no focus moved, no button or box clicked.
         QCOMPARE(f.ActiveName(), activeBefore);
         QVERIFY(f.window); // avsluta did not close the window
-        QVERIFY(form().Window()->isVisible());
+        QVERIFY(TheForm().Window()->isVisible());
     }
 
     void closingWhileArmedEndsThePick() {
@@ -291,7 +291,7 @@ private slots:
         const auto reads = screen().pixelReads.size();
         screen().PointAt(42, 32, 0x00FF00);
         // A press on the window's own background, between the frames.
-        QTest::mouseClick(form().Window(), Qt::LeftButton, {}, QPoint(397, 100));
+        QTest::mouseClick(TheForm().Window(), Qt::LeftButton, {}, QPoint(397, 100));
         QCOMPARE(screen().pixelReads.size(), reads);
         QCOMPARE(Shown(), Texts(153, 102, 51));
         // With capture over, a click on chkCapture is the user's again: it arms.
@@ -303,8 +303,8 @@ private slots:
     // twice leaves one crosshair to take back.
     void keyboardUncheckWhileArmedStopsNothing() {
         Arm();
-        form().Dispatch(QStringLiteral("test focus"),
-                        [&] { f.Get<CheckBox>("chkCapture")->SetFocus(); });
+        TheForm().Dispatch(QStringLiteral("test focus"),
+                           [&] { f.Get<CheckBox>("chkCapture")->SetFocus(); });
         QTest::keyClick(f.WidgetOf("chkCapture"), Qt::Key_Space);
         QCOMPARE(f.Get<CheckBox>("chkCapture")->Value(), 0);
         VerifyArmed();
@@ -372,8 +372,8 @@ private slots:
         QFETCH(QPoint, moved);
         QFETCH(QByteArray, focusAfter);
         Arm();
-        form().Dispatch(QStringLiteral("test focus"),
-                        [&] { form().Find(QString::fromLatin1(focus))->SetFocus(); });
+        TheForm().Dispatch(QStringLiteral("test focus"),
+                           [&] { TheForm().Find(QString::fromLatin1(focus))->SetFocus(); });
         QCOMPARE(f.ActiveName(), QString::fromLatin1(focus));
         QTRY_COMPARE(f.Get<Label>("lblColorBox")->BackColour(), 0x0000FF);
         if (!moved.isNull())

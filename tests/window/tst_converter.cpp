@@ -1,8 +1,7 @@
 // The converter: how one edit travels through the nested handlers, typing, leaving a field, the
 // key filters, Enter, and text pasted past the filters.
-#include "colour/errors.h"
-#include "tst_converter_view.h"
-#include "window/static_controls.h"
+#include "converter_view.h"
+#include "window/toolkit/static_controls.h"
 
 #include <QKeyEvent>
 
@@ -48,11 +47,11 @@ class TestConverter : public QObject {
 
     // Gives the field the focus and selects its whole text, as a user about to overwrite it.
     void Enter(const QByteArray& name) {
-        f.window->form().Dispatch(QStringLiteral("test focus"), [&] { Field(name)->SetFocus(); });
+        f.window->AsForm().Dispatch(QStringLiteral("test focus"), [&] { Field(name)->SetFocus(); });
         QCOMPARE(f.ActiveName(), QString::fromUtf8(name));
         LineEditOf(f, name.constData())->selectAll();
     }
-    void Leave() { QTest::keyClick(f.window->form().ActiveControl()->Widget(), Qt::Key_Tab); }
+    void Leave() { QTest::keyClick(f.window->AsForm().ActiveControl()->Widget(), Qt::Key_Tab); }
 
 private slots:
     void init() { f.Open(); }
@@ -79,7 +78,6 @@ private slots:
     void untrappedErrorInHexColorLetsTheFocusGo();
     void reportQuotesTheStartOfTheTextOnOneLine();
     void rejectedCommitRestoresTheNumberShownOnEntry();
-    void dec2HexIsOfferedByTheWindow();
 };
 
 void TestConverter::editTravelsThroughNestedHandlers_data() {
@@ -113,7 +111,7 @@ void TestConverter::editTravelsThroughNestedHandlers() {
     QFETCH(QString, trace);
     QFETCH(QString, vbValue);
 
-    SetSliders(f, start);
+    f.SetSliders(start);
     Enter(field);
     ChangeTrace changes;
     changes.Attach(f);
@@ -180,7 +178,7 @@ void TestConverter::typing() {
     QFETCH(bool, error);
     QFETCH(int, beeps);
 
-    SetSliders(f, start);
+    f.SetSliders(start);
     Enter(field);
     QTest::keyClicks(f.WidgetOf(field.constData()), keys);
     QCOMPARE(ConverterTexts(f), texts);
@@ -234,7 +232,7 @@ void TestConverter::leavingCommits() {
     QFETCH(int, beeps);
     QFETCH(QString, focus);
 
-    SetSliders(f, start);
+    f.SetSliders(start);
     Enter(field);
     if (!keys.isEmpty())
         QTest::keyClicks(f.WidgetOf(field.constData()), keys);
@@ -272,7 +270,7 @@ void TestConverter::enteringNamesTheConversion() {
     QFETCH(QString, caption);
     QFETCH(bool, hidesError);
 
-    SetSliders(f, 0x1E140A);
+    f.SetSliders(0x1E140A);
     f.Get<ScrollBar>("sldRed")->SetFocus();
     f.Get<Label>("Label10")->SetVisible(true);
     // A click, not a focus move from code: the press must not undo the selection.
@@ -361,7 +359,7 @@ void TestConverter::enterWalksTheTabOrder() {
     QFETCH(QByteArray, from);
     QFETCH(QString, to);
 
-    SetSliders(f, 0x1E140A);
+    f.SetSliders(0x1E140A);
     Enter(from);
     const QString before = ConverterTexts(f);
     QTest::keyClick(f.WidgetOf(from.constData()), Qt::Key_Return);
@@ -421,7 +419,7 @@ void TestConverter::pastedText() {
     QFETCH(int, current);
     QFETCH(bool, error);
 
-    SetSliders(f, 0x1E140A);
+    f.SetSliders(0x1E140A);
     Enter(field);
     Paste(f, field.constData(), pasted);
     // Leaving for a control outside the converter keeps the error label as the commit left it.
@@ -448,7 +446,7 @@ void TestConverter::untrappedErrorInHexColorLetsTheFocusGo_data() {
 void TestConverter::untrappedErrorInHexColorLetsTheFocusGo() {
     QFETCH(QString, pasted);
     QFETCH(QString, error);
-    SetSliders(f, 0x1E140A);
+    f.SetSliders(0x1E140A);
     Enter("HexColor");
     Paste(f, "HexColor", pasted);
     Leave();
@@ -487,7 +485,7 @@ void TestConverter::reportQuotesTheStartOfTheTextOnOneLine() {
 // A paste that failed its commit leaves decColor out of step with the record; entering the field
 // again takes its number, so the next rejection goes back to that number, not to the old colour.
 void TestConverter::rejectedCommitRestoresTheNumberShownOnEntry() {
-    SetSliders(f, 0x1E140A);
+    f.SetSliders(0x1E140A);
     Enter("decColor");
     Paste(f, "decColor", QStringLiteral("12x"));
     f.Get<ScrollBar>("sldGreen")->SetFocus();
@@ -496,13 +494,6 @@ void TestConverter::rejectedCommitRestoresTheNumberShownOnEntry() {
     QCOMPARE(f.platform.beeper.beeps, 1);
     QCOMPARE(ConverterTexts(f), QStringLiteral("12 0 0 0C 00 00 12 00000C &H0000000C&"));
     QCOMPARE(CurrentColour(f), 12);
-}
-
-void TestConverter::dec2HexIsOfferedByTheWindow() {
-    const std::int32_t white = 16777215;
-    QCOMPARE(f.window->Dec2Hex(white), QStringLiteral("FFFFFF"));
-    QCOMPARE(f.window->Dec2Hex(0), QStringLiteral("0"));
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, f.window->Dec2Hex(-5));
 }
 
 QTEST_MAIN(TestConverter)

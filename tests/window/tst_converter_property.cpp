@@ -1,7 +1,7 @@
 // Seeded random input over the converter's eight fields: whatever is typed, pasted or clicked,
 // the cascades end, and typed digits always leave every notation of the colour in step.
-#include "tst_converter_view.h"
-#include "window/static_controls.h"
+#include "converter_view.h"
+#include "window/toolkit/static_controls.h"
 
 #include <QKeyEvent>
 #include <QRandomGenerator>
@@ -53,7 +53,7 @@ class TestConverterProperty : public QObject {
             std::begin(ConverterFields), std::end(ConverterFields),
             [this](const char* name) { return f.ActiveName() == QLatin1String(name); });
     }
-    QWidget* ActiveWidget() { return f.window->form().ActiveControl()->Widget(); }
+    QWidget* ActiveWidget() { return f.window->AsForm().ActiveControl()->Widget(); }
     void Click(const char* name) { QTest::mouseClick(f.WidgetOf(name), Qt::LeftButton); }
     void Settle() { QCoreApplication::processEvents(); }
 
@@ -185,14 +185,14 @@ private slots:
         // However the fields were left, one colour from the sliders brings them back in step.
         LineEditOf(f, "HexColor")->setText(QStringLiteral("000000"));
         for (int attempt = 0; attempt < 3 && f.ActiveName() != QStringLiteral("sldRed"); ++attempt)
-            f.window->form().Dispatch(QStringLiteral("test focus"),
-                                      [this] { f.Get<ScrollBar>("sldRed")->SetFocus(); });
+            f.window->AsForm().Dispatch(QStringLiteral("test focus"),
+                                        [this] { f.Get<ScrollBar>("sldRed")->SetFocus(); });
         QCOMPARE(f.ActiveName(), QStringLiteral("sldRed"));
         const PackedColour before = SliderColour(f);
         const PackedColour colour =
             Compose(((before & 0xFF) + 128) % 256, (((before >> 8) & 0xFF) + 128) % 256,
                     (((before >> 16) & 0xFF) + 128) % 256);
-        SetSliders(f, colour);
+        f.SetSliders(colour);
         QCOMPARE(ConverterTexts(f), TextsFor(colour));
         QCOMPARE(CurrentColour(f), colour);
     }
@@ -201,7 +201,7 @@ private slots:
     void typedDigitsKeepEveryNotationInStep() {
         QFETCH(quint32, seed);
         rng.seed(seed);
-        SetSliders(f, 1 + static_cast<PackedColour>(rng.bounded(0xFFFFFF)));
+        f.SetSliders(1 + static_cast<PackedColour>(rng.bounded(0xFFFFFF)));
         for (int round = 0; round < 80; ++round) {
             const char* field = AnyField();
             Click(field);

@@ -1,9 +1,9 @@
 // The current colour: what one slider move writes, what reaches the clipboard, the digit count.
-#include "window/buttons.h"
-#include "window/picture_box.h"
-#include "window/scroll_bar.h"
-#include "window/static_controls.h"
-#include "window/text_field.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/picture_box.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/text_field.h"
 #include "window_fixture.h"
 
 #include <QKeyEvent>
@@ -15,11 +15,6 @@ class TestCurrentColour : public QObject {
 
     WindowFixture f;
 
-    void SetSliders(int red, int green, int blue) {
-        f.Get<ScrollBar>("sldRed")->SetValue(red);
-        f.Get<ScrollBar>("sldGreen")->SetValue(green);
-        f.Get<ScrollBar>("sldBlue")->SetValue(blue);
-    }
     QString Text(const char* name) { return f.Get<TextField>(name)->Text(); }
     void ChooseCode(const char* option) {
         f.Get<CheckBox>("chkAutoCopy")->SetValue(1);
@@ -79,7 +74,7 @@ private slots:
         QFETCH(QString, longCode);
         QFETCH(QString, digits);
         QFETCH(QString, qb);
-        SetSliders(red, green, blue);
+        f.SetSliders(red, green, blue);
         const PackedColour colour = Compose(red, green, blue);
         QCOMPARE(f.Get<PictureBox>("picCurColor")->BackColour(), colour);
         QCOMPARE(f.Get<Label>("lblRp")->BackColour(), colour);
@@ -96,15 +91,15 @@ private slots:
 
     // Both name lookups read the colour exactly as the swatch holds it.
     void nameLookupsReadTheCurrentColour() {
-        SetSliders(255, 0, 0);
+        f.SetSliders(255, 0, 0);
         QCOMPARE(f.window->spy_colorvb(), QStringLiteral("vbRed"));
-        SetSliders(128, 0, 0);
+        f.SetSliders(128, 0, 0);
         QCOMPARE(f.window->spy_colorvb(), QStringLiteral("n/a"));
         QCOMPARE(f.window->spy_colorqb(), QStringLiteral("4"));
     }
 
     void channelSwatchShowsOnlyItsChannel() {
-        SetSliders(10, 128, 30);
+        f.SetSliders(10, 128, 30);
         QCOMPARE(f.Get<Label>("lblR")->BackColour(), Compose(10, 0, 0));
         QCOMPARE(f.Get<Label>("lblG")->BackColour(), Compose(0, 128, 0));
         QCOMPARE(f.Get<Label>("lblB")->BackColour(), Compose(0, 0, 30));
@@ -168,7 +163,7 @@ private slots:
         if (anyOption)
             f.Get<OptionButton>("optHex")->SetValue(true);
         f.platform.clipboard.texts.clear();
-        SetSliders(1, 2, 3);
+        f.SetSliders(1, 2, 3);
         QVERIFY(f.platform.clipboard.texts.isEmpty());
     }
 
@@ -177,7 +172,8 @@ private slots:
         f.platform.clipboard.refuse = true;
         f.Get<ScrollBar>("sldBlue")->SetValue(255);
         QCOMPARE(Text("txtHexValue"), QStringLiteral("#0000FF"));
-        QVERIFY(f.untrapped.isEmpty());
+        // Reported, but no error: nothing was cut short.
+        QCOMPARE(f.untrapped, QStringList{QStringLiteral("the clipboard could not be written")});
     }
 
     void digitCountAcceptsOnlyDigitsAndBackspace_data() {
@@ -267,7 +263,7 @@ private slots:
         green->SetFocus();
         green->SelectAll();
         QTest::keyClicks(green->Widget(), QStringLiteral("12"));
-        SetSliders(40, 50, 60);
+        f.SetSliders(40, 50, 60);
         QCOMPARE(green->Text(), QStringLiteral("12"));
         QCOMPARE(Text("decRed"), QStringLiteral("40"));
         QCOMPARE(Text("decBlue"), QStringLiteral("60"));

@@ -1,11 +1,11 @@
 // The screen pick where the screen is hidden from the program: "Fånga" opens the desktop's own
 // picker, and its answer completes the pick as a captured press does.
-#include "window/buttons.h"
-#include "window/picture_box.h"
-#include "window/scroll_bar.h"
-#include "window/static_controls.h"
-#include "window/text_field.h"
-#include "window/timer.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/picture_box.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/text_field.h"
+#include "window/toolkit/timer.h"
 #include "window_fixture.h"
 
 #include <QGuiApplication>
@@ -24,7 +24,7 @@ class TestDesktopPick : public QObject {
 
     WindowFixture f;
     FakeDesktopColourPicker& picker() { return f.platform.desktopPicker; }
-    Form& form() { return f.window->form(); }
+    Form& TheForm() { return f.window->AsForm(); }
     CheckBox* box() { return f.Get<CheckBox>("chkCapture"); }
 
     QList<QString> Decimals() {
@@ -35,9 +35,9 @@ class TestDesktopPick : public QObject {
     // No timer, no crosshair, no capture, no screen read: the desktop's picker owns the pointer.
     void VerifyNothingOfOurOwn() {
         QVERIFY(!f.Get<Timer>("Timer1")->Enabled());
-        QCOMPARE(form().Pointer(), Form::MousePointer::Default);
+        QCOMPARE(TheForm().Pointer(), Form::MousePointer::Default);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-        QVERIFY(!form().HasCapture());
+        QVERIFY(!TheForm().HasCapture());
         QCOMPARE(QWidget::mouseGrabber(), nullptr);
         QCOMPARE(f.platform.screen.getDCs, 0);
     }
@@ -59,7 +59,7 @@ private slots:
         f.Get<Label>("lblColorBox")->SetBackColour(0x123456);
         QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);
         QVERIFY(picker().IsOpen());
-        QCOMPARE(picker().parents, std::vector<const QWindow*>{form().Window()->windowHandle()});
+        QCOMPARE(picker().parents, std::vector<const QWindow*>{TheForm().Window()->windowHandle()});
         QCOMPARE(box()->Value(), 1);
         QCOMPARE(f.Get<Label>("Label6")->Caption(), QString::fromUtf8("FÅNGA FÄRG"));
         QTest::qWait(50);
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(box()->Value(), 0);
         VerifyNothingOfOurOwn();
         // The pick is over: a press on the window's background asks nothing more.
-        QTest::mouseClick(form().Window(), Qt::LeftButton, {}, QPoint(397, 100));
+        QTest::mouseClick(TheForm().Window(), Qt::LeftButton, {}, QPoint(397, 100));
         QVERIFY(!picker().IsOpen());
         QCOMPARE(picker().parents.size(), std::size_t(1));
     }
@@ -96,8 +96,9 @@ private slots:
         QFETCH(QString, reason);
         QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);
         const qsizetype copies = f.platform.clipboard.texts.size();
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(u"lumivik: no colour picked: "_qs + reason));
         picker().Respond({.colour = std::nullopt, .failure = reason});
+        QCOMPARE(f.untrapped, QStringList{u"no colour picked: "_qs + reason});
+        f.untrapped.clear();
         QCOMPARE(Decimals(), (QList<QString>{u"0"_qs, u"0"_qs, u"0"_qs}));
         QCOMPARE(f.Get<PictureBox>("picCurColor")->BackColour(), 0);
         QCOMPARE(f.platform.clipboard.texts.size(), copies);
@@ -113,7 +114,7 @@ private slots:
     // nothing but the box, checking again asks nothing more, and the answer still picks.
     void whileOpenTheWindowStaysItself() {
         QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);
-        QTest::mouseClick(form().Window(), Qt::LeftButton, {}, QPoint(397, 100));
+        QTest::mouseClick(TheForm().Window(), Qt::LeftButton, {}, QPoint(397, 100));
         QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);
         QCOMPARE(box()->Value(), 0);
         QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);

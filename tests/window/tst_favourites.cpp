@@ -1,11 +1,11 @@
 // The favourite swatches (a click recalls, a drop of the current-colour swatch stores) and the
 // random colour, on a window opened as on a first run.
 #include "colour/colour_codes.h"
-#include "window/buttons.h"
-#include "window/picture_box.h"
-#include "window/scroll_bar.h"
-#include "window/static_controls.h"
-#include "window/text_field.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/picture_box.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/text_field.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -38,12 +38,12 @@ std::array<PackedColour, 15> Favourites(const WindowFixture& f) {
     std::array<PackedColour, 15> colours{};
     for (int i = 0; i < 15; ++i)
         colours[std::size_t(i)] =
-            f.window->form().Get<PictureBox>(u"picFavorite(%1)"_s.arg(i))->BackColour();
+            f.window->AsForm().Get<PictureBox>(u"picFavorite(%1)"_s.arg(i))->BackColour();
     return colours;
 }
 
 PictureBox* Favourite(const WindowFixture& f, int index) {
-    return f.window->form().Get<PictureBox>(u"picFavorite(%1)"_s.arg(index));
+    return f.window->AsForm().Get<PictureBox>(u"picFavorite(%1)"_s.arg(index));
 }
 
 } // namespace
@@ -135,7 +135,7 @@ private slots:
         WindowFixture f;
         f.Open();
         MakeCurrent(f, 0x123456);
-        Form& form = f.window->form();
+        Form& form = f.window->AsForm();
         if (!form.Find(source))
             form.Add(std::make_unique<PictureBox>(form, source, 99, form.Window()))
                 ->SetBackColour(0x123456);
@@ -205,16 +205,18 @@ private slots:
         QCOMPARE(f.untrapped, QStringList());
     }
 
-    // Over many clicks every channel stays in 0..255 and reaches both ends; each click seeds
-    // the generator again before its three draws.
-    void manyRandomClicksReachBothEndsOfEveryChannel() {
+    // Click after click every channel stays in 0..255 and reaches both ends; each click seeds
+    // the generator again before its three draws. The first two clicks draw the extremes, the
+    // rest what the generator gives.
+    void randomClicksReachBothEndsOfEveryChannel() {
         WindowFixture f;
-        f.Open();
+        f.platform.random.draws = {0.0f, JustBelowOne, 0.0f, JustBelowOne, 0.0f, JustBelowOne};
+        f.Reopen();
         auto* button = qobject_cast<QAbstractButton*>(f.WidgetOf("cmdRandom"));
         QVERIFY(button);
         std::array<int, 3> lowest{255, 255, 255};
         std::array<int, 3> highest{0, 0, 0};
-        constexpr int Clicks = 3000;
+        constexpr int Clicks = 12;
         for (int click = 0; click < Clicks; ++click) {
             button->click();
             const Channels c = SplitChannels(f.Get<PictureBox>("picCurColor")->BackColour());

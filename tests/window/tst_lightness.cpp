@@ -1,9 +1,9 @@
 // The "Mörk <> Ljus" slider: each event moves all three channels of the sliders' colour by the
 // distance the slider moved since its previous event, clamped, through ShowPickedColor.
-#include "window/picture_box.h"
-#include "window/scroll_bar.h"
-#include "window/static_controls.h"
-#include "window/text_field.h"
+#include "window/toolkit/picture_box.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/text_field.h"
 #include "window_fixture.h"
 
 #include <QScrollBar>
@@ -18,18 +18,13 @@ class TestLightness : public QObject {
     WindowFixture f;
     ScrollBar* hLite() { return f.Get<ScrollBar>("hLite"); }
 
-    void SetSliders(int red, int green, int blue) {
-        f.Get<ScrollBar>("sldRed")->SetValue(red);
-        f.Get<ScrollBar>("sldGreen")->SetValue(green);
-        f.Get<ScrollBar>("sldBlue")->SetValue(blue);
-    }
     QList<int> Sliders() {
         return {f.Get<ScrollBar>("sldRed")->Value(), f.Get<ScrollBar>("sldGreen")->Value(),
                 f.Get<ScrollBar>("sldBlue")->Value()};
     }
     // Moves hLite as a click on its arrow or track does: one change event per value.
     void MoveTo(int value) {
-        f.window->form().Dispatch(QStringLiteral("test move"), [&] { hLite()->SetValue(value); });
+        f.window->AsForm().Dispatch(QStringLiteral("test move"), [&] { hLite()->SetValue(value); });
     }
 
 private slots:
@@ -69,7 +64,7 @@ private slots:
         QFETCH(QList<int>, expected);
         for (int value : before)
             MoveTo(value);
-        SetSliders(colour[0], colour[1], colour[2]);
+        f.SetSliders(colour[0], colour[1], colour[2]);
         for (int value : moves)
             MoveTo(value);
         QCOMPARE(Sliders(), expected);
@@ -88,7 +83,7 @@ private slots:
     // A drag raises scroll while the thumb moves, each applying its own step, and change at the
     // release with no movement left; that last run still names a desktop element's colour.
     void dragAppliesEachStepAndTheReleaseKeepsTheSystemLiteral() {
-        SetSliders(100, 100, 100);
+        f.SetSliders(100, 100, 100);
         f.platform.systemColours.colours[5] = Compose(111, 111, 111);
         auto* bar = qobject_cast<QScrollBar*>(hLite()->Widget());
         QVERIFY(bar);

@@ -1,10 +1,10 @@
 // The magnifier of an armed pick: what it shows, one read of the screen per tick for all of it,
 // no repaint while nothing changes, its place on the screen, and its end with the pick.
 #include "colour/packed_colour.h"
-#include "window/buttons.h"
-#include "window/picture_box.h"
-#include "window/static_controls.h"
-#include "window/timer.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/picture_box.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/timer.h"
 #include "window_fixture.h"
 
 #include <QGuiApplication>
@@ -47,9 +47,9 @@ class TestMagnifier : public QObject {
 
     WindowFixture f;
     FakeScreenReader& screen() { return f.platform.screen; }
-    Form& form() { return f.window->form(); }
+    Form& TheForm() { return f.window->AsForm(); }
     QWidget* magnifier() {
-        return form().Window()->findChild<QWidget*>(QStringLiteral("magnifier"));
+        return TheForm().Window()->findChild<QWidget*>(QStringLiteral("magnifier"));
     }
 
     void PaintPattern(int fromX, int fromY, int toX, int toY) {
@@ -61,7 +61,7 @@ class TestMagnifier : public QObject {
 
     void Arm() {
         QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);
-        QVERIFY(form().HasCapture());
+        QVERIFY(TheForm().HasCapture());
         QTRY_VERIFY(magnifier() && magnifier()->isVisible());
     }
 
@@ -254,13 +254,13 @@ private slots:
         else if (end == QLatin1String("Space"))
             QTest::keyClick(box, Qt::Key_Space);
         else
-            form().Close();
+            TheForm().Close();
         WaitForTicks(stays ? 3 : 0);
         QTest::qWait(50);
         QCOMPARE(magnifier()->isVisible(), stays);
         if (stays) {
             QCOMPARE(f.Get<CheckBox>("chkCapture")->Value(), 0);
-            QVERIFY(form().HasCapture());
+            QVERIFY(TheForm().HasCapture());
         }
     }
 };

@@ -1,10 +1,10 @@
 // What one event repaints: only the controls whose look it changed. No frame is repainted
 // beneath a control that paints itself, and so neither are the captions lying on that part of
 // the frame; a write that changes nothing repaints nothing.
-#include "window/picture_box.h"
-#include "window/scroll_bar.h"
-#include "window/static_controls.h"
-#include "window/text_field.h"
+#include "window/toolkit/picture_box.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/text_field.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -63,7 +63,7 @@ class TestPainting : public QObject {
 private slots:
     void init() {
         f.Open();
-        QVERIFY(QTest::qWaitForWindowExposed(f.window->form().Window()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.window->AsForm().Window()));
         // The first click gives the slider the focus, which repaints more.
         ClickRightArrow();
         Settle();

@@ -1,8 +1,8 @@
 // The window as designed: geometry, captions, colours, tab order, and the "Meny:" buttons.
-#include "window/back_colour.h"
-#include "window/buttons.h"
-#include "window/static_controls.h"
-#include "window/text_field.h"
+#include "window/toolkit/back_colour.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/static_controls.h"
+#include "window/toolkit/text_field.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -43,7 +43,7 @@ private slots:
     void cleanup() { f.window.reset(); }
 
     void windowHasItsCaptionAndFixedClientArea() {
-        QWidget* window = f.window->form().Window();
+        QWidget* window = f.window->AsForm().Window();
         QCOMPARE(window->windowTitle(), QStringLiteral("Spektrova v1.0"));
         QCOMPARE(window->size(), QSize(569, 345));
         QCOMPARE(window->minimumSize(), window->maximumSize());
@@ -282,13 +282,13 @@ private slots:
     void minimeraMinimisesAndChangesNothingElse() {
         const QString hex = f.Get<TextField>("txtHexValue")->Text();
         QTest::mouseClick(f.WidgetOf("minimera"), Qt::LeftButton);
-        QTRY_VERIFY(f.window->form().Window()->isMinimized());
+        QTRY_VERIFY(f.window->AsForm().Window()->isMinimized());
         QCOMPARE(f.Get<TextField>("txtHexValue")->Text(), hex);
     }
 
     void avslutaClosesTheWindow() {
         QTest::mouseClick(f.WidgetOf("avsluta"), Qt::LeftButton);
-        QVERIFY(!f.window->form().Window()->isVisible());
+        QVERIFY(!f.window->AsForm().Window()->isVisible());
     }
 };
 

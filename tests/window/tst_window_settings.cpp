@@ -1,9 +1,9 @@
 // What the window restores when it opens and saves when it closes, on an in-memory store.
 #include "colour/colour_codes.h"
-#include "window/buttons.h"
-#include "window/picture_box.h"
-#include "window/scroll_bar.h"
-#include "window/text_field.h"
+#include "window/toolkit/buttons.h"
+#include "window/toolkit/picture_box.h"
+#include "window/toolkit/scroll_bar.h"
+#include "window/toolkit/text_field.h"
 #include "window_fixture.h"
 
 #include <QCoreApplication>
@@ -29,7 +29,7 @@ QMap<QString, QString> State(const WindowFixture& f) {
         state.insert(
             u"favourite %1"_s.arg(i),
             QString::number(
-                f.window->form().Get<PictureBox>(u"picFavorite(%1)"_s.arg(i))->BackColour()));
+                f.window->AsForm().Get<PictureBox>(u"picFavorite(%1)"_s.arg(i))->BackColour()));
     state.insert(u"beeps"_s, QString::number(f.platform.beeper.beeps));
     return state;
 }
@@ -64,13 +64,13 @@ void Store(FakeSettingsStore& store, const QStringList& entries) {
 }
 
 void Close(WindowFixture& f) {
-    f.window->form().Close();
-    QVERIFY(!f.window->form().Window()->isVisible());
+    f.window->AsForm().Close();
+    QVERIFY(!f.window->AsForm().Window()->isVisible());
 }
 
 } // namespace
 
-class TestSavedSettings : public QObject {
+class TestWindowSettings : public QObject {
     Q_OBJECT
 
 private slots:
@@ -106,7 +106,7 @@ private slots:
         WindowFixture f;
         f.Open();
         f.Get<TextField>("decColor")->SetText(u"16711422"_s);
-        f.window->form()
+        f.window->AsForm()
             .Get<PictureBox>(u"picFavorite(3)"_s)
             ->Drop(*f.Get<PictureBox>("picCurColor"), QPointF());
         Close(f);
@@ -214,14 +214,14 @@ private slots:
         WindowFixture f;
         f.Open();
         f.window->SaveForSession();
-        QVERIFY(f.window->form().Window()->isVisible());
+        QVERIFY(f.window->AsForm().Window()->isVisible());
         QCOMPARE(f.platform.settings.saves, 1);
         QCOMPARE(f.platform.settings.Stored(u"ColorSettings"_s, u"AutoCopy"_s), u"1"_s);
         QCOMPARE(f.platform.settings.Writes().size(), 22);
         f.platform.settings.refuse = true;
         f.window->SaveForSession();
         QCOMPARE(f.untrapped.size(), 1);
-        QVERIFY(f.window->form().Window()->isVisible());
+        QVERIFY(f.window->AsForm().Window()->isVisible());
     }
 
     // What the store met while loading and saving reaches the user, one line each, once.
@@ -284,12 +284,12 @@ private slots:
         if (closeBy == u"avsluta"_s)
             QTest::mouseClick(f.WidgetOf("avsluta"), Qt::LeftButton);
         else
-            f.window->form().Window()->close();
-        QVERIFY(!f.window->form().Window()->isVisible());
+            f.window->AsForm().Window()->close();
+        QVERIFY(!f.window->AsForm().Window()->isVisible());
         QCOMPARE(f.platform.clipboardKeeper.keeps, 1);
         QCOMPARE(writesSeen, writesBeforeKeep);
     }
 };
 
-QTEST_MAIN(TestSavedSettings)
+QTEST_MAIN(TestWindowSettings)
 #include "tst_window_settings.moc"

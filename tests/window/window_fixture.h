@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/doubles/caught_reports.h"
 #include "platform/doubles/fake_platform.h"
-#include "window/form.h"
 #include "window/frm_rgb.h"
+#include "window/toolkit/form.h"
+#include "window/toolkit/scroll_bar.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -13,11 +16,14 @@
 namespace lumivik {
 
 // A fresh window on fake desktop services, opened as the program opens it, with the lines that
-// the event boundary reports for untrapped errors collected instead of printed.
+// the program reports (untrapped errors among them) collected instead of printed.
 struct WindowFixture {
+    CaughtReports reports;
+    QStringList& untrapped = reports.lines;
     FakePlatform platform;
     std::unique_ptr<frmRGB> window;
-    QStringList untrapped;
+
+    WindowFixture() { QLocale::setDefault(QLocale::c()); }
 
     void Open() {
         window.reset();
@@ -30,27 +36,38 @@ struct WindowFixture {
     void Reopen() {
         window.reset();
         untrapped.clear();
+        reports.Listen();
         window = std::make_unique<frmRGB>(platform.Services());
-        window->form().reportUntrapped = [this](const QString& line) { untrapped.append(line); };
         window->Open();
-        QVERIFY(QTest::qWaitForWindowActive(window->form().Window()));
+        QVERIFY(QTest::qWaitForWindowActive(window->AsForm().Window()));
     }
 
     template <typename T> T* Get(const char* name) const {
-        T* control = window->form().Get<T>(QString::fromUtf8(name));
+        T* control = window->AsForm().Get<T>(QString::fromUtf8(name));
         Q_ASSERT(control);
         return control;
     }
 
+    // Moves the sliders as a user would drag them, one after the other.
+    void SetSliders(int red, int green, int blue) const {
+        Get<ScrollBar>("sldRed")->SetValue(red);
+        Get<ScrollBar>("sldGreen")->SetValue(green);
+        Get<ScrollBar>("sldBlue")->SetValue(blue);
+    }
+    void SetSliders(PackedColour colour) const {
+        const Channels channels = ChannelBytes(colour);
+        SetSliders(channels.red, channels.green, channels.blue);
+    }
+
     QWidget* WidgetOf(const char* name) const {
-        Control* control = window->form().Find(QString::fromUtf8(name));
+        Control* control = window->AsForm().Find(QString::fromUtf8(name));
         Q_ASSERT(control);
         return control->Widget();
     }
 
     const QString& ActiveName() const {
         static const QString none;
-        const Control* active = window->form().ActiveControl();
+        const Control* active = window->AsForm().ActiveControl();
         return active ? active->Name() : none;
     }
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/random_source.h"
+
+#include <random>
+
+namespace lumivik {
+
+// The standard 32-bit Mersenne Twister; it needs no desktop at all.
+class MersenneTwisterSource : public RandomSource {
+public:
+    void Seed(float secondsSinceMidnight) override;
+    float Next() override;
+
+private:
+    std::mt19937 engine_;
+};
+
+} // namespace lumivik

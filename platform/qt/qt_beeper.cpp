@@ -1,0 +1,11 @@
+#include "platform/qt/qt_beeper.h"
+
+#include <QApplication>
+
+namespace lumivik {
+
+void QtBeeper::Beep() {
+    QApplication::beep();
+}
+
+} // namespace lumivik

@@ -1,0 +1,7 @@
+#include "platform/reports.h"
+
+namespace lumivik {
+
+Q_LOGGING_CATEGORY(Reports, "lumivik")
+
+} // namespace lumivik
