@@ -88,16 +88,7 @@ class TestCapture : public QObject {
     }
 
 private slots:
-    // The offscreen platform has no pointer to grab, and cannot raise the magnifier; it says so
-    // every time.
-    void initTestCase() {
-        static const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-                if (message != QLatin1String("This plugin does not support grabbing the mouse") &&
-                    message != QLatin1String("This plugin does not support raise()"))
-                    previous(type, context, message);
-            });
-    }
+    void initTestCase() { QuietOffscreenPickNotices(); }
     void init() {
         f.Open();
         screen().PointAt(40, 30, 0x0000FF);

@@ -76,16 +76,7 @@ class TestMagnifier : public QObject {
     }
 
 private slots:
-    // The offscreen platform has no pointer to grab, and cannot raise the magnifier; it says so
-    // every time.
-    void initTestCase() {
-        static const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-                if (message != QLatin1String("This plugin does not support grabbing the mouse") &&
-                    message != QLatin1String("This plugin does not support raise()"))
-                    previous(type, context, message);
-            });
-    }
+    void initTestCase() { QuietOffscreenPickNotices(); }
     void init() {
         f.Open();
         PaintPattern(0, 0, 120, 90);

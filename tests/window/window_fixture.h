@@ -15,6 +15,17 @@
 
 namespace lumivik {
 
+// The offscreen platform has no pointer to grab and cannot raise the magnifier, and says so on
+// every pick; the tests of the pick keep those notices out of their output.
+inline void QuietOffscreenPickNotices() {
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message != QLatin1String("This plugin does not support grabbing the mouse") &&
+                message != QLatin1String("This plugin does not support raise()"))
+                previous(type, context, message);
+        });
+}
+
 // A fresh window on fake desktop services, opened as the program opens it, with the lines that
 // the program reports (untrapped errors among them) collected instead of printed.
 struct WindowFixture {
