@@ -47,18 +47,6 @@ QByteArray AtomName(xcb_connection_t* c, xcb_atom_t atom) {
                       xcb_get_atom_name_name_length(reply.get()));
 }
 
-// Xvfb now and then refuses a connection opened right after others closed; a program that
-// pastes would simply try again.
-xcb_connection_t* Connect() {
-    for (int attempt = 0;; ++attempt) {
-        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-        if (!xcb_connection_has_error(c) || attempt == 50)
-            return c;
-        xcb_disconnect(c);
-        QTest::qSleep(20);
-    }
-}
-
 // What a pasting program got: the type and bytes of the answer, or nothing when refused.
 struct Answer {
     QByteArray type;
@@ -69,7 +57,7 @@ struct Answer {
 // A program on the test's own connection, with a window to receive answers on.
 class Client {
 public:
-    Client() : c_(Connect()) {
+    Client() : c_(xcb_connect(nullptr, nullptr)) {
         screen_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
         window_ = xcb_generate_id(c_);
         const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -164,7 +152,7 @@ private:
 class RunningServer {
 public:
     RunningServer(const std::string& text, xcb_window_t expectedOwner)
-        : c_(Connect()), thread_([this, text, expectedOwner] {
+        : c_(xcb_connect(nullptr, nullptr)), thread_([this, text, expectedOwner] {
               took_ = ServeClipboard(c_, text, expectedOwner);
               done_ = true;
           }) {}
