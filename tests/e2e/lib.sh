@@ -5,6 +5,8 @@
 set -euo pipefail
 
 : "${LUMIVIK:?LUMIVIK must name the program to test}"
+# shellcheck source=tests/e2e/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 # Prints the design table's control rectangles; built beside the program.
 LUMIVIK_LAYOUT=${LUMIVIK_LAYOUT:-$(dirname "$LUMIVIK")/tests/e2e/print_layout}
 
@@ -55,12 +57,7 @@ e2e_cleanup() {
 e2e_begin() {
     trap e2e_cleanup EXIT
     mkdir -p "$XDG_CONFIG_HOME"
-    exec {displayfd}<> <(:)
-    Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    local number=""
-    read -r -t 20 number <&"$displayfd" || fail "Xvfb did not start"
-    export DISPLAY=:$number
+    start_xvfb "$E2E_TMP/xvfb.log" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     # An X11 session of its own, also when the tests are run from a Wayland desktop.
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
 }
