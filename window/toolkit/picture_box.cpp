@@ -2,6 +2,7 @@
 
 #include "window/toolkit/accessible_controls.h"
 #include "window/toolkit/back_colour.h"
+#include "window/toolkit/flat_box.h"
 #include "window/toolkit/form.h"
 
 #include "window/toolkit/units.h"
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionFrame>
 
 namespace lumivik {
 
@@ -48,6 +50,14 @@ public:
     }
 
 protected:
+    // The box drawn by hand gives the style's pixels at a fraction of its cost, on every change
+    // of the colour shown.
+    void paintEvent(QPaintEvent*) override {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        QPainter painter(this);
+        PaintFlatBox(painter, *this, option.palette.color(foregroundRole()));
+    }
     void mousePressEvent(QMouseEvent* event) override {
         pressed_ = event->button() == Qt::LeftButton;
         pressPosition_ = event->position().toPoint();

@@ -2,11 +2,14 @@
 
 #include "window/toolkit/accessible_controls.h"
 #include "window/toolkit/back_colour.h"
+#include "window/toolkit/flat_box.h"
 #include "window/toolkit/form.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QStyleOptionFrame>
 
 namespace lumivik {
 
@@ -55,6 +58,45 @@ private:
     QColor highlight_;
 };
 
+// A label whose flat border is drawn by hand: the same pixels as the style's box, at a
+// fraction of its cost, on every change of the caption or colour.
+class BoxedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void SetBoxed(bool boxed) {
+        boxed_ = boxed;
+        // The text keeps the place it has inside the style's one-pixel box.
+        if (boxed)
+            setContentsMargins(1, 1, 1, 1);
+        IndentAsFramed();
+        update();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            IndentAsFramed();
+    }
+    void paintEvent(QPaintEvent* event) override {
+        if (boxed_) {
+            QStyleOptionFrame option;
+            initStyleOption(&option);
+            QPainter painter(this);
+            PaintFlatBox(painter, *this, option.palette.color(foregroundRole()));
+        }
+        QLabel::paintEvent(event);
+    }
+
+private:
+    // A label in a frame sets its text in by half an "x"; without a frame of Qt's own it would
+    // not.
+    void IndentAsFramed() { setIndent(boxed_ ? fontMetrics().horizontalAdvance(u'x') / 2 : -1); }
+
+    bool boxed_ = false;
+};
+
 } // namespace
 
 Frame::Frame(Form& form, QString name, int tabIndex, QWidget* parent)
@@ -78,7 +120,7 @@ void Frame::SetColours(PackedColour back, PackedColour fore) {
 }
 
 Label::Label(Form& form, QString name, int tabIndex, QWidget* parent)
-    : Control(form, std::move(name), tabIndex), label_(new QLabel(parent)) {
+    : Control(form, std::move(name), tabIndex), label_(new BoxedLabel(parent)) {
     label_->setObjectName(Name());
     label_->setTextFormat(Qt::PlainText);
     label_->setAutoFillBackground(true);
@@ -124,18 +166,12 @@ void Label::SetTransparent(bool transparent) {
 }
 
 void Label::SetBorder(Border border) {
-    switch (border) {
-    case Border::None:
-        label_->setFrameStyle(QFrame::NoFrame);
-        break;
-    case Border::Flat:
-        label_->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label_->setLineWidth(1);
-        break;
-    case Border::Sunken:
-        label_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-        break;
-    }
+    auto& label = *static_cast<BoxedLabel*>(label_);
+    // A frame keeps its width as contents margins, which it measures from those it finds.
+    label.setContentsMargins(0, 0, 0, 0);
+    label.setFrameStyle(border == Border::Sunken ? QFrame::WinPanel | QFrame::Sunken
+                                                 : QFrame::NoFrame);
+    label.SetBoxed(border == Border::Flat);
 }
 
 void Label::SetAlignment(Qt::Alignment alignment) {
