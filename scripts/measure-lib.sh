@@ -47,21 +47,8 @@ measure_begin() {
     exec {displayfd}>&-
     export DISPLAY=:$number
 
-    cat >"$MEASURE_TMP/bus.conf" <<XML
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$MEASURE_TMP</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-XML
-    dbus-daemon --config-file="$MEASURE_TMP/bus.conf" --nofork --nopidfile \
+    dbus-daemon --config-file="$(dirname "${BASH_SOURCE[0]}")/../tests/platform/qt/private-session-bus.conf" \
+        --address="unix:dir=$MEASURE_TMP" --nofork --nopidfile \
         --print-address=3 3>"$MEASURE_TMP/bus.address" 2>/dev/null &
     MEASURE_BUS=$!
     for _ in $(seq 100); do

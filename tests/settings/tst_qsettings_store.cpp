@@ -148,6 +148,15 @@ class TestQSettingsStore : public QObject {
         child->setArguments(arguments);
         return child;
     }
+    // A running copy that has loaded the settings and saves the given value when told "close";
+    // none if it did not load.
+    QProcess* LoadedCopy(const QString& value) {
+        QProcess* copy = Child({u"wait-save"_s, value});
+        copy->start();
+        if (!copy->waitForReadyRead(30000) || copy->readLine().trimmed() != QByteArray("loaded"))
+            return nullptr;
+        return copy;
+    }
     // Runs a child to its end; its exit code.
     int RunChild(QProcess* child) {
         child->start();
@@ -573,13 +582,9 @@ private slots:
         for (int attempt = 0; attempt < 15; ++attempt) {
             Seed(padding);
             QCOMPARE(RunChild({u"save"_s, u"1"_s}), 0);
-            QProcess* first = Child({u"wait-save"_s, u"2"_s});
-            QProcess* second = Child({u"wait-save"_s, u"3"_s});
-            for (QProcess* copy : {first, second}) {
-                copy->start();
-                QVERIFY(copy->waitForReadyRead(30000));
-                QCOMPARE(copy->readLine().trimmed(), QByteArray("loaded"));
-            }
+            QProcess* first = LoadedCopy(u"2"_s);
+            QProcess* second = LoadedCopy(u"3"_s);
+            QVERIFY(first && second);
             // QProcess sends what is written only from its event loop or a wait.
             for (QProcess* copy : {first, second})
                 copy->write("close\n");
@@ -738,13 +743,9 @@ private slots:
     void ofTwoCopiesTheOneClosedLastDecides() {
         QFETCH(bool, firstClosesLast);
         QCOMPARE(RunChild({u"save"_s, u"1"_s}), 0);
-        QProcess* first = Child({u"wait-save"_s, u"2"_s});
-        QProcess* second = Child({u"wait-save"_s, u"3"_s});
-        for (QProcess* copy : {first, second}) {
-            copy->start();
-            QVERIFY(copy->waitForReadyRead(30000));
-            QCOMPARE(copy->readLine().trimmed(), QByteArray("loaded"));
-        }
+        QProcess* first = LoadedCopy(u"2"_s);
+        QProcess* second = LoadedCopy(u"3"_s);
+        QVERIFY(first && second);
         QProcess* closedFirst = firstClosesLast ? second : first;
         QProcess* closedLast = firstClosesLast ? first : second;
         for (QProcess* copy : {closedFirst, closedLast}) {

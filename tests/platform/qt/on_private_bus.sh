@@ -6,22 +6,11 @@ tmp=$(mktemp -d)
 bus=""
 trap '[[ -n $bus ]] && kill "$bus" 2>/dev/null; rm -rf "$tmp"' EXIT
 trap 'exit 143' TERM INT
-cat >"$tmp/bus.conf" <<CONF
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$tmp</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
 {
     read -r address
     read -r bus
-} < <(dbus-daemon --config-file="$tmp/bus.conf" --fork --print-address=1 --print-pid=1)
+} < <(dbus-daemon --config-file="$(dirname "${BASH_SOURCE[0]}")/private-session-bus.conf" \
+    --address="unix:dir=$tmp" --fork --print-address=1 --print-pid=1)
 [[ -n $address && -n $bus ]] || { echo "the session bus did not start" >&2; exit 1; }
 export DBUS_SESSION_BUS_ADDRESS=$address
 "$@"
