@@ -26,8 +26,9 @@ frmRGB::frmRGB(Platform platform) : platform_(platform), form_(platform.systemCo
     form_.Window()->setFixedSize(ClientWidthTwips / TwipsPerPixel,
                                  ClientHeightTwips / TwipsPerPixel);
     form_.Present();
-    // After the map: finding the theme's icon reads the icon theme from disk.
-    form_.Window()->setWindowIcon(WindowIcon());
+    // Finding the theme's icon reads the whole icon theme from disk: the first picture need not
+    // wait for it.
+    form_.AfterFirstPicture([this] { form_.Window()->setWindowIcon(WindowIcon()); });
     BuildDesign(form_, DesignTable());
     NameForAssistiveTools(form_);
     FindControls();

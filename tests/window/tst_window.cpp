@@ -48,7 +48,11 @@ private slots:
         QCOMPARE(window->size(), QSize(569, 345));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QVERIFY(!window->windowIcon().isNull());
+    }
+
+    // The icon is looked up once the first picture is on the screen.
+    void windowHasItsIconOnceShown() {
+        QTRY_VERIFY(!f.window->AsForm().Window()->windowIcon().isNull());
     }
 
     // Positions in twips from the design, 15 to the pixel, relative to the enclosing frame.

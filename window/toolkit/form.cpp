@@ -80,6 +80,11 @@ void Form::Show() {
     });
 }
 
+void Form::AfterFirstPicture(std::function<void()> work) {
+    window_->AfterFirstPicture(
+        [this, work = std::move(work)] { Dispatch(QStringLiteral("first picture"), work); });
+}
+
 void Form::Minimise() {
     window_->showMinimized();
 }

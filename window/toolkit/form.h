@@ -58,6 +58,10 @@ public:
     void Present();
     // Gives the focus to the first control in the tab order; from now on a control is active.
     void Show();
+    // Runs work through the event boundary once the window's first picture is on the screen
+    // (or once the window is minimised before it painted one): for what the window need not
+    // wait for.
+    void AfterFirstPicture(std::function<void()> work);
     void Minimise();
     void Close();
 

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace lumivik {
 
 class Form;
@@ -13,12 +15,19 @@ class FormWindow : public QWidget {
 public:
     explicit FormWindow(Form& form);
     Form& OwnerForm() const { return form_; }
+    // Queued once the first picture is painted, or once the window is minimised before that.
+    void AfterFirstPicture(std::function<void()> work);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void QueueFirstPictureWork();
+
     Form& form_;
+    std::function<void()> afterFirstPicture_;
 };
 
 } // namespace lumivik

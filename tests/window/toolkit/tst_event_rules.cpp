@@ -77,6 +77,15 @@ struct SmallForm {
     }
 };
 
+// Counts the paint events of a widget.
+struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestEventRules : public QObject {
@@ -521,6 +530,36 @@ private slots:
         QCOMPARE(f.form.ActiveControl(), nullptr);
         f.Show();
         QCOMPARE(f.form.ActiveControl(), f.first);
+    }
+
+    void workAfterTheFirstPictureRunsOnceAfterIt_data() {
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("shown: after its first paint") << false;
+        QTest::newRow("minimised before it painted") << true;
+    }
+    void workAfterTheFirstPictureRunsOnceAfterIt() {
+        QFETCH(bool, minimised);
+        SmallForm f;
+        PaintCount count;
+        f.form.Window()->installEventFilter(&count);
+        int runs = 0;
+        int paintsBeforeRun = -1;
+        f.form.AfterFirstPicture([&] {
+            ++runs;
+            paintsBeforeRun = count.paints;
+        });
+        // As a desktop that starts the window minimised leaves it: never painted.
+        if (minimised)
+            f.form.Window()->setWindowState(Qt::WindowMinimized);
+        else
+            f.form.Present();
+        QCOMPARE(runs, 0);
+        QTRY_COMPARE(runs, 1);
+        if (!minimised)
+            QVERIFY(paintsBeforeRun >= 1);
+        f.form.Window()->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 1);
     }
 
     void labelCaptionMarkup_data() {
