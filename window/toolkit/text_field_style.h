@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QProxyStyle>
+
+namespace lumivik {
+
+// The style of the text fields: the style in use, except that a field's frame is drawn once for
+// each size, state and set of colours and then copied. The frame, with its rounded and shaded
+// edges, costs most of what repainting a field costs, and a new text leaves it as it was.
+class TextFieldStyle : public QProxyStyle {
+public:
+    // One for all the fields, made on first use and ending with the application.
+    static TextFieldStyle& Shared();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+
+private:
+    explicit TextFieldStyle(const QString& baseStyle);
+
+    // What a frame's pixels depend on: size, state, colours, line widths, direction, the colour
+    // beneath and the device pixels per pixel.
+    struct FrameKey {
+        QSize size;
+        uint state;
+        qint64 palette;
+        int lineWidth;
+        int midLineWidth;
+        Qt::LayoutDirection direction;
+        QRgb beneath;
+        qreal ratio;
+        bool operator==(const FrameKey&) const = default;
+        friend size_t qHash(const FrameKey& key, size_t seed = 0) {
+            return qHashMulti(seed, key.size, key.state, key.palette, key.lineWidth,
+                              key.midLineWidth, key.direction, key.beneath, key.ratio);
+        }
+    };
+    mutable QHash<FrameKey, QPixmap> frames_;
+};
+
+} // namespace lumivik
