@@ -10,7 +10,7 @@ namespace lumivik {
 
 namespace {
 
-constexpr qsizetype MostFramesKept = 64;
+constexpr std::size_t MostFramesKept = 64;
 
 // The frame copied from a picture shows the same pixels as the frame drawn in place only where
 // the picture lands on whole device pixels.
@@ -44,14 +44,10 @@ void TextFieldStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
         return;
     }
     const qreal ratio = painter->device()->devicePixelRatio();
-    const FrameKey key{frame->rect.size(),
-                       static_cast<uint>(frame->state),
-                       frame->palette.cacheKey(),
-                       frame->lineWidth,
-                       frame->midLineWidth,
-                       frame->direction,
-                       beneath.rgba(),
-                       ratio};
+    const FrameKey key{
+        frame->rect.width(),       frame->rect.height(), static_cast<uint>(frame->state),
+        frame->palette.cacheKey(), frame->lineWidth,     frame->midLineWidth,
+        frame->direction,          beneath.rgba(),       ratio};
     // Palettes or sizes that keep changing would otherwise keep adding frames.
     if (frames_.size() >= MostFramesKept && !frames_.contains(key))
         frames_.clear();

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QHash>
 #include <QPixmap>
 #include <QProxyStyle>
+
+#include <map>
+#include <tuple>
 
 namespace lumivik {
 
@@ -22,22 +24,8 @@ private:
 
     // What a frame's pixels depend on: size, state, colours, line widths, direction, the colour
     // beneath and the device pixels per pixel.
-    struct FrameKey {
-        QSize size;
-        uint state;
-        qint64 palette;
-        int lineWidth;
-        int midLineWidth;
-        Qt::LayoutDirection direction;
-        QRgb beneath;
-        qreal ratio;
-        bool operator==(const FrameKey&) const = default;
-        friend size_t qHash(const FrameKey& key, size_t seed = 0) {
-            return qHashMulti(seed, key.size, key.state, key.palette, key.lineWidth,
-                              key.midLineWidth, key.direction, key.beneath, key.ratio);
-        }
-    };
-    mutable QHash<FrameKey, QPixmap> frames_;
+    using FrameKey = std::tuple<int, int, uint, qint64, int, int, int, QRgb, qreal>;
+    mutable std::map<FrameKey, QPixmap> frames_;
 };
 
 } // namespace lumivik
