@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
@@ -7,6 +8,12 @@
 #include <utility>
 
 namespace lumivik {
+
+// The colour of the frame a control lies in, or none for a window of its own.
+inline QColor BackgroundBeneath(const QWidget& control) {
+    const QWidget* parent = control.parentWidget();
+    return parent ? parent->palette().color(parent->backgroundRole()) : QColor();
+}
 
 // A control that paints every pixel of its rectangle: first the background of the frame it lies
 // in, where the style leaves rounded corners and edges unpainted, then itself as the style draws
@@ -28,9 +35,9 @@ protected:
         return handled;
     }
     void paintEvent(QPaintEvent* event) override {
-        if (const QWidget* parent = this->parentWidget()) {
+        if (const QColor beneath = BackgroundBeneath(*this); beneath.isValid()) {
             QPainter painter(this);
-            painter.fillRect(event->rect(), parent->palette().color(parent->backgroundRole()));
+            painter.fillRect(event->rect(), beneath);
         }
         Base::paintEvent(event);
     }

@@ -2,6 +2,7 @@
 
 #include "window/toolkit/form.h"
 #include "window/toolkit/opaque_widget.h"
+#include "window/toolkit/text_field_style.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -25,6 +26,7 @@ constexpr qsizetype UndoBudget = 1 << 16;
 TextField::TextField(Form& form, QString name, int tabIndex, QWidget* parent)
     : Control(form, std::move(name), tabIndex), edit_(new OpaqueWidget<QLineEdit>(parent)) {
     edit_->setObjectName(Name());
+    edit_->setStyle(&TextFieldStyle::Shared());
     // The layer moves the focus itself, after validation, so Qt must not do it on a click.
     edit_->setFocusPolicy(Qt::TabFocus);
     // A field has no length limit of its own; typing limits are kept in the key and paste path.
