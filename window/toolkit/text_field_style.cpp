@@ -14,9 +14,7 @@ constexpr std::size_t MostFramesKept = 64;
 
 // The frame copied from a picture shows the same pixels as the frame drawn in place only where
 // the picture lands on whole device pixels.
-bool CopiesPixelForPixel(const QPainter& painter) {
-    const QTransform& transform = painter.deviceTransform();
-    const qreal ratio = painter.device()->devicePixelRatio();
+bool CopiesPixelForPixel(const QTransform& transform, qreal ratio) {
     return transform.type() <= QTransform::TxTranslate && ratio == qRound(ratio) &&
            transform.dx() == qRound(transform.dx()) && transform.dy() == qRound(transform.dy());
 }
@@ -38,12 +36,12 @@ void TextFieldStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
                                    QPainter* painter, const QWidget* widget) const {
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     const QColor beneath = widget ? BackgroundBeneath(*widget) : QColor();
+    const qreal ratio = painter->device()->devicePixelRatio();
     if (element != PE_PanelLineEdit || !frame || !beneath.isValid() ||
-        !CopiesPixelForPixel(*painter)) {
+        !CopiesPixelForPixel(painter->deviceTransform(), ratio)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const qreal ratio = painter->device()->devicePixelRatio();
     const FrameKey key{
         frame->rect.width(),       frame->rect.height(), static_cast<uint>(frame->state),
         frame->palette.cacheKey(), frame->lineWidth,     frame->midLineWidth,
