@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 #include "app/termination_signals.h"
-#include "platform/qt/platform_loader.h"
+#include "platform/loader/platform_loader.h"
 #include "platform/reports.h"
 #include "window/application_id.h"
 #include "window/frm_rgb.h"

@@ -47,7 +47,7 @@ measure_begin() {
     exec {displayfd}>&-
     export DISPLAY=:$number
 
-    dbus-daemon --config-file="$(dirname "${BASH_SOURCE[0]}")/../tests/platform/qt/private-session-bus.conf" \
+    dbus-daemon --config-file="$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/private-session-bus.conf" \
         --address="unix:dir=$MEASURE_TMP" --nofork --nopidfile \
         --print-address=3 3>"$MEASURE_TMP/bus.address" 2>/dev/null &
     MEASURE_BUS=$!

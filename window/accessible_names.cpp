@@ -1,8 +1,8 @@
 #include "window/accessible_names.h"
 
+#include "toolkit/control.h"
+#include "toolkit/form.h"
 #include "window/design_table.h"
-#include "window/toolkit/control.h"
-#include "window/toolkit/form.h"
 
 namespace lumivik {
 

@@ -6,13 +6,13 @@
 #include "platform/reports.h"
 #include "platform/screen_reader.h"
 #include "platform/system_colours.h"
+#include "toolkit/buttons.h"
+#include "toolkit/static_controls.h"
+#include "toolkit/text_field.h"
+#include "toolkit/timer.h"
 #include "window/frm_rgb.h"
 #include "window/guarded.h"
 #include "window/magnifier.h"
-#include "window/toolkit/buttons.h"
-#include "window/toolkit/static_controls.h"
-#include "window/toolkit/text_field.h"
-#include "window/toolkit/timer.h"
 
 #include <QWidget>
 #include <QtGlobal>

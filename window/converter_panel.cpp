@@ -3,10 +3,10 @@
 #include "colour/hex_text.h"
 #include "colour/numeric_text.h"
 #include "platform/beeper.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/static_controls.h"
+#include "toolkit/text_field.h"
 #include "window/frm_rgb.h"
-#include "window/toolkit/scroll_bar.h"
-#include "window/toolkit/static_controls.h"
-#include "window/toolkit/text_field.h"
 
 #include <cstdint>
 #include <limits>

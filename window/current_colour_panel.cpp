@@ -3,12 +3,12 @@
 #include "platform/beeper.h"
 #include "platform/clipboard.h"
 #include "platform/reports.h"
+#include "toolkit/buttons.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/static_controls.h"
+#include "toolkit/text_field.h"
 #include "window/frm_rgb.h"
-#include "window/toolkit/buttons.h"
-#include "window/toolkit/picture_box.h"
-#include "window/toolkit/scroll_bar.h"
-#include "window/toolkit/static_controls.h"
-#include "window/toolkit/text_field.h"
 
 namespace lumivik {
 

@@ -1,13 +1,13 @@
 #include "window/design_builder.h"
 
+#include "toolkit/back_colour.h"
+#include "toolkit/buttons.h"
+#include "toolkit/form.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/static_controls.h"
+#include "toolkit/text_field.h"
 #include "window/designed_fonts.h"
-#include "window/toolkit/back_colour.h"
-#include "window/toolkit/buttons.h"
-#include "window/toolkit/form.h"
-#include "window/toolkit/picture_box.h"
-#include "window/toolkit/scroll_bar.h"
-#include "window/toolkit/static_controls.h"
-#include "window/toolkit/text_field.h"
 
 #include <QHash>
 #include <QWidget>

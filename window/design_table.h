@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colour/packed_colour.h"
-#include "window/toolkit/units.h"
+#include "toolkit/units.h"
 
 #include <optional>
 #include <span>

@@ -1,8 +1,8 @@
 #include "platform/random_source.h"
+#include "toolkit/buttons.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/static_controls.h"
 #include "window/frm_rgb.h"
-#include "window/toolkit/buttons.h"
-#include "window/toolkit/picture_box.h"
-#include "window/toolkit/static_controls.h"
 
 #include <QTime>
 

@@ -3,7 +3,7 @@
 #include "colour/packed_colour.h"
 #include "platform/platform.h"
 #include "platform/screen_reader.h"
-#include "window/toolkit/form.h"
+#include "toolkit/form.h"
 
 #include <QString>
 

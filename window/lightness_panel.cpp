@@ -1,7 +1,7 @@
+#include "toolkit/scroll_bar.h"
+#include "toolkit/static_controls.h"
 #include "window/frm_rgb.h"
 #include "window/guarded.h"
-#include "window/toolkit/scroll_bar.h"
-#include "window/toolkit/static_controls.h"
 
 #include <algorithm>
 #include <cstdint>

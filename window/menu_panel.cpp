@@ -1,5 +1,5 @@
+#include "toolkit/buttons.h"
 #include "window/frm_rgb.h"
-#include "window/toolkit/buttons.h"
 
 namespace lumivik {
 

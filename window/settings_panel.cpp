@@ -1,9 +1,9 @@
 #include "platform/reports.h"
 #include "settings/saved_settings.h"
+#include "toolkit/buttons.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/text_field.h"
 #include "window/frm_rgb.h"
-#include "window/toolkit/buttons.h"
-#include "window/toolkit/picture_box.h"
-#include "window/toolkit/text_field.h"
 
 namespace lumivik {
 

@@ -10,8 +10,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 cp "$LUMIVIK" "$work/lumivik"
-cp "$here/wayland_session.sh" "$here/../platform/qt/stand_in_portal.py" \
-    "$here/../platform/qt/on_private_bus.sh" "$here/../platform/qt/private-session-bus.conf" \
+cp "$here/wayland_session.sh" "$here/../platform/wayland/stand_in_portal.py" \
+    "$here/on_private_bus.sh" "$here/private-session-bus.conf" \
     "$work/"
 # A sanitizer build reads its suppressions from the source tree: take them along, with those of
 # Qt's Wayland plugins.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "window/toolkit/picture_box.h"
-#include "window/toolkit/scroll_bar.h"
-#include "window/toolkit/text_field.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/text_field.h"
 #include "window_fixture.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // The window as assistive tools see it through QAccessible: names, descriptions, roles and
 // states, and actions that must take the same road through the event rules as the user's input.
-#include "window/toolkit/buttons.h"
-#include "window/toolkit/picture_box.h"
-#include "window/toolkit/scroll_bar.h"
-#include "window/toolkit/static_controls.h"
-#include "window/toolkit/text_field.h"
+#include "toolkit/buttons.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/static_controls.h"
+#include "toolkit/text_field.h"
 #include "window_fixture.h"
 
 #include <QAccessible>

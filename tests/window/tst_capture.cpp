@@ -1,11 +1,11 @@
 // The screen pick: arming, the live swatch, the captured press wherever it lands, the return to
 // idle, and how a picked colour that a desktop element has is named in txtVbValue.
-#include "window/toolkit/buttons.h"
-#include "window/toolkit/picture_box.h"
-#include "window/toolkit/scroll_bar.h"
-#include "window/toolkit/static_controls.h"
-#include "window/toolkit/text_field.h"
-#include "window/toolkit/timer.h"
+#include "toolkit/buttons.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/static_controls.h"
+#include "toolkit/text_field.h"
+#include "toolkit/timer.h"
 #include "window_fixture.h"
 
 #include <QCursor>

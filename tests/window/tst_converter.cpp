@@ -1,7 +1,7 @@
 // The converter: how one edit travels through the nested handlers, typing, leaving a field, the
 // key filters, Enter, and text pasted past the filters.
 #include "converter_view.h"
-#include "window/toolkit/static_controls.h"
+#include "toolkit/static_controls.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,7 @@
 // Seeded random input over the converter's eight fields: whatever is typed, pasted or clicked,
 // the cascades end, and typed digits always leave every notation of the colour in step.
 #include "converter_view.h"
-#include "window/toolkit/static_controls.h"
+#include "toolkit/static_controls.h"
 
 #include <QKeyEvent>
 #include <QRandomGenerator>

@@ -1,9 +1,9 @@
 // The current colour: what one slider move writes, what reaches the clipboard, the digit count.
-#include "window/toolkit/buttons.h"
-#include "window/toolkit/picture_box.h"
-#include "window/toolkit/scroll_bar.h"
-#include "window/toolkit/static_controls.h"
-#include "window/toolkit/text_field.h"
+#include "toolkit/buttons.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/static_controls.h"
+#include "toolkit/text_field.h"
 #include "window_fixture.h"
 
 #include <QKeyEvent>

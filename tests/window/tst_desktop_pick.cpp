@@ -1,11 +1,11 @@
 // The screen pick where the screen is hidden from the program: "Fånga" opens the desktop's own
 // picker, and its answer completes the pick as a captured press does.
-#include "window/toolkit/buttons.h"
-#include "window/toolkit/picture_box.h"
-#include "window/toolkit/scroll_bar.h"
-#include "window/toolkit/static_controls.h"
-#include "window/toolkit/text_field.h"
-#include "window/toolkit/timer.h"
+#include "toolkit/buttons.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/static_controls.h"
+#include "toolkit/text_field.h"
+#include "toolkit/timer.h"
 #include "window_fixture.h"
 
 #include <QGuiApplication>

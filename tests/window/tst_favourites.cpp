@@ -1,11 +1,11 @@
 // The favourite swatches (a click recalls, a drop of the current-colour swatch stores) and the
 // random colour, on a window opened as on a first run.
 #include "colour/colour_codes.h"
-#include "window/toolkit/buttons.h"
-#include "window/toolkit/picture_box.h"
-#include "window/toolkit/scroll_bar.h"
-#include "window/toolkit/static_controls.h"
-#include "window/toolkit/text_field.h"
+#include "toolkit/buttons.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/static_controls.h"
+#include "toolkit/text_field.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>

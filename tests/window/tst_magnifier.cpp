@@ -1,10 +1,10 @@
 // The magnifier of an armed pick: what it shows, one read of the screen per tick for all of it,
 // no repaint while nothing changes, its place on the screen, and its end with the pick.
 #include "colour/packed_colour.h"
-#include "window/toolkit/buttons.h"
-#include "window/toolkit/picture_box.h"
-#include "window/toolkit/static_controls.h"
-#include "window/toolkit/timer.h"
+#include "toolkit/buttons.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/static_controls.h"
+#include "toolkit/timer.h"
 #include "window_fixture.h"
 
 #include <QGuiApplication>

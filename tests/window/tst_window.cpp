@@ -1,8 +1,8 @@
 // The window as designed: geometry, captions, colours, tab order, and the "Meny:" buttons.
-#include "window/toolkit/back_colour.h"
-#include "window/toolkit/buttons.h"
-#include "window/toolkit/static_controls.h"
-#include "window/toolkit/text_field.h"
+#include "toolkit/back_colour.h"
+#include "toolkit/buttons.h"
+#include "toolkit/static_controls.h"
+#include "toolkit/text_field.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>

@@ -1,9 +1,9 @@
 // What the window restores when it opens and saves when it closes, on an in-memory store.
 #include "colour/colour_codes.h"
-#include "window/toolkit/buttons.h"
-#include "window/toolkit/picture_box.h"
-#include "window/toolkit/scroll_bar.h"
-#include "window/toolkit/text_field.h"
+#include "toolkit/buttons.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/text_field.h"
 #include "window_fixture.h"
 
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 
 #include "platform/doubles/caught_reports.h"
 #include "platform/doubles/fake_platform.h"
+#include "toolkit/form.h"
+#include "toolkit/scroll_bar.h"
 #include "window/frm_rgb.h"
-#include "window/toolkit/form.h"
-#include "window/toolkit/scroll_bar.h"
 
 #include <QLocale>
 #include <QStringList>

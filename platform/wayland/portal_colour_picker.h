@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/desktop_colour_picker.h"
+#include "platform/wayland/wayland_window_export.h"
+
+#include <QDBusConnection>
+#include <QDBusServiceWatcher>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QDBusMessage;
+class QDBusPendingCallWatcher;
+
+namespace lumivik {
+
+// The parent window as the desktop portal names it: "x11:" and the window id in hexadecimal on
+// X11, "wayland:" and the window's exported handle on Wayland, empty where the program has no
+// name for its window that the desktop would know.
+QString PortalParentWindow(QStringView platformName, std::uintptr_t windowId,
+                           const QString& waylandHandle);
+
+// A portal channel, a double in [0, 1], as a byte: rounded, so that 0.99999 is 255.
+int PortalChannelByte(double channel);
+
+// The desktop portal's colour picker (org.freedesktop.portal.Screenshot.PickColor). The portal
+// answers with a Request.Response signal on a request object; the subscription to the path it
+// will use is made before the call, so that an answer sent before the call's reply is not lost.
+class PortalColourPicker : public QObject, public DesktopColourPicker {
+    Q_OBJECT
+
+public:
+    explicit PortalColourPicker(QDBusConnection bus);
+    ~PortalColourPicker() override;
+
+    void Pick(const QWindow* parent, Answer answer) override;
+    void Abandon() override;
+
+private slots:
+    void OnResponse(const QDBusMessage& message);
+
+private:
+    struct Request;
+    void AskVersion();
+    void CallPickColor(std::uint64_t id);
+    void OnPickColorReply(std::uint64_t id, QDBusPendingCallWatcher* watcher);
+    void Follow(const QString& path);
+    void Unfollow();
+    void Finish(const DesktopPick& pick);
+    void Fail(const QString& why);
+    void FailLater(const QString& why);
+    bool IsCurrent(std::uint64_t id) const;
+
+    QDBusConnection bus_;
+    // A portal that goes away while its picker is open would otherwise leave the pick waiting.
+    QDBusServiceWatcher portalWatcher_;
+    WaylandWindowExport windowExport_;
+    std::unique_ptr<Request> request_;
+    std::uint64_t lastId_ = 0;
+};
+
+} // namespace lumivik

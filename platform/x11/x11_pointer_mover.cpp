@@ -1,0 +1,32 @@
+#include "platform/x11/x11_pointer_mover.h"
+
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace lumivik {
+
+std::unique_ptr<X11PointerMover> X11PointerMover::Open() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return nullptr;
+    return std::make_unique<X11PointerMover>(x11->connection());
+}
+
+X11PointerMover::X11PointerMover(xcb_connection_t* connection) : connection_(connection) {}
+
+// A warp relative to where the pointer is, on whichever screen that is. The round trip after it
+// makes sure the server has moved the pointer before the next key is handled, so that a pick
+// read right after it, on any connection, finds the pointer in its new place.
+void X11PointerMover::MoveCursorBy(int dx, int dy) {
+    if (xcb_connection_has_error(connection_))
+        return;
+    xcb_warp_pointer(connection_, XCB_NONE, XCB_NONE, 0, 0, 0, 0, static_cast<std::int16_t>(dx),
+                     static_cast<std::int16_t>(dy));
+    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+}
+
+} // namespace lumivik
