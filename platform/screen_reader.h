@@ -1,11 +1,11 @@
 #pragma once
 
-#include "colour/packed_colour.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "colour/packed_colour.h"
 
 namespace lumivik {
 

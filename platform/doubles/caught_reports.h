@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/reports.h"
+#include <cstring>
 
 #include <QStringList>
 
-#include <cstring>
+#include "platform/reports.h"
 
 namespace lumivik {
 

@@ -1,5 +1,16 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
 #include "platform/beeper.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
@@ -11,17 +22,6 @@
 #include "platform/random_source.h"
 #include "platform/screen_reader.h"
 #include "settings/doubles/fake_settings_store.h"
-
-#include <QString>
-#include <QStringList>
-#include <QtGlobal>
-
-#include <array>
-#include <functional>
-#include <map>
-#include <random>
-#include <set>
-#include <vector>
 
 namespace lumivik {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/system_colours.h"
-
 #include <array>
 #include <vector>
+
+#include "platform/system_colours.h"
 
 namespace lumivik {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/random_source.h"
-
 #include <random>
+
+#include "platform/random_source.h"
 
 namespace lumivik {
 

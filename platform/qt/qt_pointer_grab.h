@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/pointer_grab.h"
-
 #include <QObject>
 #include <QPointer>
 #include <QWindow>
+
+#include "platform/pointer_grab.h"
 
 namespace lumivik {
 

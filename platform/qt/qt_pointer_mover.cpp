@@ -1,10 +1,10 @@
 #include "platform/qt/qt_pointer_mover.h"
 
+#include <cmath>
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
-
-#include <cmath>
 
 namespace lumivik {
 

@@ -1,13 +1,13 @@
 #include "platform/qt/qt_screen_reader.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
-
-#include <algorithm>
-#include <cmath>
 
 namespace lumivik {
 

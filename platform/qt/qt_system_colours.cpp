@@ -1,9 +1,9 @@
 #include "platform/qt/qt_system_colours.h"
 
+#include <array>
+
 #include <QGuiApplication>
 #include <QPalette>
-
-#include <array>
 
 namespace lumivik {
 

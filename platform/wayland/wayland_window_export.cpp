@@ -1,14 +1,13 @@
 #include "platform/wayland/wayland_window_export.h"
 
+#include <cstring>
+
 #include "xdg-foreign-unstable-v2-client-protocol.h"
+#include <wayland-client.h>
 
 #include <QGuiApplication>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
-
-#include <wayland-client.h>
-
-#include <cstring>
 
 namespace lumivik {
 

@@ -1,24 +1,23 @@
 #include "platform/x11/x11_clipboard_keeper.h"
 
-#include "platform/reports.h"
-#include "platform/x11/x11_clipboard_server.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
-
-#include <xcb/xcb.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <string>
-#include <string_view>
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "platform/reports.h"
+#include "platform/x11/x11_clipboard_server.h"
 
 namespace lumivik {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/clipboard_keeper.h"
-
 #include <memory>
 #include <optional>
+
+#include "platform/clipboard_keeper.h"
 
 struct xcb_connection_t;
 

@@ -1,11 +1,11 @@
 #include "platform/x11/x11_clipboard_server.h"
 
-#include <xcb/xcb.h>
-
 #include <array>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+
+#include <xcb/xcb.h>
 
 namespace lumivik {
 

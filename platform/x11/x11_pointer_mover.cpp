@@ -1,11 +1,11 @@
 #include "platform/x11/x11_pointer_mover.h"
 
-#include <QGuiApplication>
+#include <cstdint>
+#include <cstdlib>
 
 #include <xcb/xcb.h>
 
-#include <cstdint>
-#include <cstdlib>
+#include <QGuiApplication>
 
 namespace lumivik {
 

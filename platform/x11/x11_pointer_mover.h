@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/pointer_mover.h"
-
 #include <memory>
+
+#include "platform/pointer_mover.h"
 
 struct xcb_connection_t;
 

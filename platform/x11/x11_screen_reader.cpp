@@ -1,12 +1,12 @@
 #include "platform/x11/x11_screen_reader.h"
 
-#include <QGuiApplication>
-
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
 
 namespace lumivik {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/qt/screen_problem.h"
-#include "platform/screen_reader.h"
-
 #include <cstdint>
 #include <memory>
+
+#include "platform/qt/screen_problem.h"
+#include "platform/screen_reader.h"
 
 struct xcb_connection_t;
 

@@ -1,10 +1,10 @@
 // The program's generator: draws in [0, 1) spread over the whole range, re-seeded by the time.
-#include "platform/qt/mersenne_twister_source.h"
+#include <array>
+#include <cmath>
 
 #include <QTest>
 
-#include <array>
-#include <cmath>
+#include "platform/qt/mersenne_twister_source.h"
 
 using namespace lumivik;
 

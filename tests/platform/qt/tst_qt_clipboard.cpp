@@ -1,13 +1,13 @@
 // Where a desktop takes the clipboard only from the window with the keyboard, a text written
 // while the program has none is written again when it returns, and reported when it does not.
-#include "platform/qt/qt_clipboard.h"
+#include <memory>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
 
-#include <memory>
+#include "platform/qt/qt_clipboard.h"
 
 using namespace lumivik;
 using namespace std::chrono_literals;

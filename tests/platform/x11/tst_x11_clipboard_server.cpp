@@ -1,16 +1,6 @@
 // The process that keeps the clipboard after the window closes, on a real X server: a server
 // runs on a connection of its own in a thread, and the test asks for the clipboard as pasting
 // programs do.
-#include "platform/x11/x11_clipboard_server.h"
-
-#include <QByteArray>
-#include <QTest>
-
-#include <xcb/xcb.h>
-
-#include <poll.h>
-#include <sys/socket.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -20,6 +10,15 @@
 #include <set>
 #include <string>
 #include <thread>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <xcb/xcb.h>
+
+#include <QByteArray>
+#include <QTest>
+
+#include "platform/x11/x11_clipboard_server.h"
 
 using namespace lumivik;
 using namespace Qt::StringLiterals;

@@ -3,9 +3,10 @@
 // area, the direct one also within a pick, on its own connection; and the pointer moved by
 // device pixels. Run once at scale 1 and once with QT_SCALE_FACTOR=2, where a logical pixel
 // covers four device pixels of which only the one under the pointer counts.
-#include "platform/qt/qt_screen_reader.h"
-#include "platform/x11/x11_pointer_mover.h"
-#include "platform/x11/x11_screen_reader.h"
+#include <cstdlib>
+#include <memory>
+
+#include <xcb/xcb.h>
 
 #include <QDir>
 #include <QGuiApplication>
@@ -14,10 +15,9 @@
 #include <QTest>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
+#include "platform/qt/qt_screen_reader.h"
+#include "platform/x11/x11_pointer_mover.h"
+#include "platform/x11/x11_screen_reader.h"
 
 using namespace lumivik;
 
