@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/platform.h"
-
 #include <memory>
 #include <optional>
+
+#include "platform/platform.h"
 
 namespace lumivik {
 

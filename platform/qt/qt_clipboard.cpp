@@ -1,25 +1,17 @@
 #include "platform/qt/qt_clipboard.h"
-#include "platform/reports.h"
+
+#include <utility>
 
 #include <QAbstractEventDispatcher>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QWindow>
-
 #include <QtGlobal>
 
-#include <utility>
+#include "platform/reports.h"
 
 namespace lumivik {
-
-namespace {
-
-bool OnX11() {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
-} // namespace
 
 QtClipboard::QtClipboard(Writes writes, std::chrono::milliseconds patience) : writes_(writes) {
     giveUp_.setSingleShot(true);
@@ -38,11 +30,8 @@ QtClipboard::QtClipboard(Writes writes, std::chrono::milliseconds patience) : wr
                          [this] { Announce(); });
 }
 
-// On X11 the owner of the selection serves it, so the text it serves may change in place. A
-// Wayland desktop keeps the offer it was given and may refuse a new one, so there every text
-// is a new offer, made as Qt makes it.
 bool QtClipboard::Write(const QString& text) {
-    if (!OnX11()) {
+    if (writes_ != Writes::InPlace) {
         QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
         return true;
     }

@@ -1,30 +1,37 @@
 #pragma once
 
-#include "platform/clipboard.h"
+#include <chrono>
+#include <optional>
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 
-#include <chrono>
-#include <optional>
+#include "platform/clipboard.h"
 
 class QMimeData;
 
 namespace lumivik {
 
-// The system clipboard through QClipboard. While the program still owns the clipboard, a new
-// text only replaces the text it serves, at once and without a word to the window system; the
-// change of owner that clipboard managers watch for is announced once the event loop has
-// nothing left to do, so a burst of colours costs one announcement and not one each.
+// The system clipboard through QClipboard.
 class QtClipboard : public Clipboard {
 public:
-    // On Wayland a desktop may take the clipboard only from the program whose window has the
-    // keyboard: a text written while another has it (the desktop's own colour picker, say) is
-    // written again when a window of the program has it back, and reported if that does not
-    // happen within the patience.
-    enum class Writes { Anytime, WithKeyboardFocus };
+    enum class Writes {
+        // On X11 the program serves the clipboard itself: while it still owns it, a new text only
+        // replaces the text it serves, at once and without a word to the window system; the
+        // change of owner that clipboard managers watch for is announced once the event loop has
+        // nothing left to do, so a burst of colours costs one announcement and not one each.
+        InPlace,
+        // Elsewhere the desktop keeps the offer it was given and may refuse a new one, so every
+        // text is a new offer, made as Qt makes it.
+        Anytime,
+        // As Anytime, but a Wayland desktop may take the clipboard only from the program whose
+        // window has the keyboard: a text written while another has it (the desktop's own colour
+        // picker, say) is written again when a window of the program has it back, and reported
+        // if that does not happen within the patience.
+        WithKeyboardFocus,
+    };
     explicit QtClipboard(Writes writes = Writes::Anytime,
                          std::chrono::milliseconds patience = std::chrono::seconds(3));
 

@@ -1,17 +1,16 @@
 #include "platform/wayland/portal_colour_picker.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
-#include <QGuiApplication>
 #include <QMetaObject>
 #include <QVariantMap>
 #include <QWindow>
-
-#include <algorithm>
-#include <cmath>
 
 namespace lumivik {
 
@@ -59,11 +58,11 @@ std::optional<PackedColour> ColourOf(const QVariantMap& results) {
 
 } // namespace
 
-QString PortalParentWindow(QStringView platformName, std::uintptr_t windowId,
+QString PortalParentWindow(PortalWindows windows, std::uintptr_t windowId,
                            const QString& waylandHandle) {
-    if (platformName == u"xcb" && windowId != 0)
+    if (windows == PortalWindows::X11 && windowId != 0)
         return QStringLiteral("x11:%1").arg(windowId, 0, 16);
-    if (platformName.startsWith(u"wayland") && !waylandHandle.isEmpty())
+    if (windows == PortalWindows::Wayland && !waylandHandle.isEmpty())
         return QStringLiteral("wayland:") + waylandHandle;
     return QString();
 }
@@ -81,8 +80,8 @@ struct PortalColourPicker::Request {
     Answer answer;
 };
 
-PortalColourPicker::PortalColourPicker(QDBusConnection bus)
-    : bus_(std::move(bus)),
+PortalColourPicker::PortalColourPicker(QDBusConnection bus, PortalWindows windows)
+    : bus_(std::move(bus)), windows_(windows),
       portalWatcher_(PortalService, bus_, QDBusServiceWatcher::WatchForUnregistration) {
     connect(&portalWatcher_, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
         if (request_)
@@ -98,10 +97,9 @@ void PortalColourPicker::Pick(const QWindow* parent, Answer answer) {
     Abandon();
     request_ = std::make_unique<Request>();
     request_->id = ++lastId_;
-    const QString platform = QGuiApplication::platformName();
     request_->parentWindow = PortalParentWindow(
-        platform, parent ? parent->winId() : 0,
-        platform.startsWith(u"wayland") ? windowExport_.HandleFor(parent) : QString());
+        windows_, parent ? parent->winId() : 0,
+        windows_ == PortalWindows::Wayland ? windowExport_.HandleFor(parent) : QString());
     request_->token = QStringLiteral("lumivik%1").arg(request_->id);
     request_->answer = std::move(answer);
     if (!bus_.isConnected()) {

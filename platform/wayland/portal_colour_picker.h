@@ -1,25 +1,29 @@
 #pragma once
 
-#include "platform/desktop_colour_picker.h"
-#include "platform/wayland/wayland_window_export.h"
+#include <cstdint>
+#include <memory>
 
 #include <QDBusConnection>
 #include <QDBusServiceWatcher>
 #include <QObject>
 #include <QString>
 
-#include <cstdint>
-#include <memory>
+#include "platform/desktop_colour_picker.h"
+#include "platform/wayland/wayland_window_export.h"
 
 class QDBusMessage;
 class QDBusPendingCallWatcher;
 
 namespace lumivik {
 
+// How the desktop knows the program's windows: by their X11 ids, or by handles exported over
+// Wayland.
+enum class PortalWindows { X11, Wayland };
+
 // The parent window as the desktop portal names it: "x11:" and the window id in hexadecimal on
 // X11, "wayland:" and the window's exported handle on Wayland, empty where the program has no
 // name for its window that the desktop would know.
-QString PortalParentWindow(QStringView platformName, std::uintptr_t windowId,
+QString PortalParentWindow(PortalWindows windows, std::uintptr_t windowId,
                            const QString& waylandHandle);
 
 // A portal channel, a double in [0, 1], as a byte: rounded, so that 0.99999 is 255.
@@ -32,7 +36,7 @@ class PortalColourPicker : public QObject, public DesktopColourPicker {
     Q_OBJECT
 
 public:
-    explicit PortalColourPicker(QDBusConnection bus);
+    PortalColourPicker(QDBusConnection bus, PortalWindows windows);
     ~PortalColourPicker() override;
 
     void Pick(const QWindow* parent, Answer answer) override;
@@ -54,6 +58,7 @@ private:
     bool IsCurrent(std::uint64_t id) const;
 
     QDBusConnection bus_;
+    PortalWindows windows_;
     // A portal that goes away while its picker is open would otherwise leave the pick waiting.
     QDBusServiceWatcher portalWatcher_;
     WaylandWindowExport windowExport_;

@@ -1,7 +1,7 @@
 // The pick through the desktop portal, against a stand-in portal on a private session bus: the
 // version check, the request path subscribed before the call, the answers and their rounding.
-#include "platform/loader/desktop_session.h"
-#include "platform/wayland/portal_colour_picker.h"
+#include <memory>
+#include <optional>
 
 #include <QDBusConnection>
 #include <QFile>
@@ -10,12 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-#include <optional>
+#include "platform/wayland/portal_colour_picker.h"
 
 using namespace lumivik;
 
 Q_DECLARE_METATYPE(std::optional<PackedColour>)
+Q_DECLARE_METATYPE(PortalWindows)
 
 namespace {
 
@@ -127,7 +127,7 @@ private slots:
         QFETCH(QString, failure);
         StandInPortal portal(answers, version, LogPath());
         QVERIFY(portal.WaitReady());
-        PortalColourPicker picker(QDBusConnection::sessionBus());
+        PortalColourPicker picker(QDBusConnection::sessionBus(), PortalWindows::Wayland);
         Outcome outcome;
         PickAndWait(picker, outcome);
         QCOMPARE(outcome.last.colour, colour);
@@ -143,7 +143,7 @@ private slots:
     }
 
     void noPortalOnTheBus() {
-        PortalColourPicker picker(QDBusConnection::sessionBus());
+        PortalColourPicker picker(QDBusConnection::sessionBus(), PortalWindows::Wayland);
         Outcome outcome;
         PickAndWait(picker, outcome);
         QCOMPARE(outcome.last.colour, std::nullopt);
@@ -152,7 +152,8 @@ private slots:
 
     void noSessionBus() {
         PortalColourPicker picker(
-            QDBusConnection::connectToBus(u"unix:path=/nonexistent/bus"_qs, u"nowhere"_qs));
+            QDBusConnection::connectToBus(u"unix:path=/nonexistent/bus"_qs, u"nowhere"_qs),
+            PortalWindows::Wayland);
         Outcome outcome;
         PickAndWait(picker, outcome);
         QCOMPARE(outcome.last.colour, std::nullopt);
@@ -164,7 +165,7 @@ private slots:
     void secondPickReplacesTheOpenOne() {
         StandInPortal portal({u"silent"_qs, u"colour:0,0,1"_qs}, 2, LogPath());
         QVERIFY(portal.WaitReady());
-        PortalColourPicker picker(QDBusConnection::sessionBus());
+        PortalColourPicker picker(QDBusConnection::sessionBus(), PortalWindows::Wayland);
         int firstAnswers = 0;
         picker.Pick(nullptr, [&](const DesktopPick&) { ++firstAnswers; });
         QTRY_COMPARE_WITH_TIMEOUT(LoggedCalls().size(), 1, Patience);
@@ -178,7 +179,7 @@ private slots:
     void portalEndingWhilePickerIsOpen() {
         auto portal = std::make_unique<StandInPortal>(QStringList{u"silent"_qs}, 2, LogPath());
         QVERIFY(portal->WaitReady());
-        PortalColourPicker picker(QDBusConnection::sessionBus());
+        PortalColourPicker picker(QDBusConnection::sessionBus(), PortalWindows::Wayland);
         Outcome outcome;
         picker.Pick(nullptr, [&](const DesktopPick& pick) {
             ++outcome.answers;
@@ -194,7 +195,7 @@ private slots:
     void abandonedPickNeverAnswers() {
         StandInPortal portal({u"early:1,1,1"_qs}, 2, LogPath());
         QVERIFY(portal.WaitReady());
-        PortalColourPicker picker(QDBusConnection::sessionBus());
+        PortalColourPicker picker(QDBusConnection::sessionBus(), PortalWindows::Wayland);
         int answers = 0;
         picker.Pick(nullptr, [&](const DesktopPick&) { ++answers; });
         picker.Abandon();
@@ -203,53 +204,28 @@ private slots:
     }
 
     void parentWindow_data() {
-        QTest::addColumn<QString>("platform");
+        QTest::addColumn<PortalWindows>("windows");
         QTest::addColumn<quintptr>("windowId");
         QTest::addColumn<QString>("waylandHandle");
         QTest::addColumn<QString>("parent");
         QTest::newRow("X11: x11 and the id in hexadecimal")
-            << u"xcb"_qs << quintptr(0x2a0000b) << QString() << u"x11:2a0000b"_qs;
+            << PortalWindows::X11 << quintptr(0x2a0000b) << QString() << u"x11:2a0000b"_qs;
         QTest::newRow("X11 window not created yet")
-            << u"xcb"_qs << quintptr(0) << QString() << QString();
+            << PortalWindows::X11 << quintptr(0) << QString() << QString();
+        QTest::newRow("X11 has no use for a Wayland handle")
+            << PortalWindows::X11 << quintptr(0) << u"0f3a-77"_qs << QString();
         QTest::newRow("Wayland: wayland and the exported handle")
-            << u"wayland"_qs << quintptr(7) << u"0f3a-77"_qs << u"wayland:0f3a-77"_qs;
+            << PortalWindows::Wayland << quintptr(7) << u"0f3a-77"_qs << u"wayland:0f3a-77"_qs;
         QTest::newRow("Wayland without an exported handle")
-            << u"wayland"_qs << quintptr(7) << QString() << QString();
-        QTest::newRow("offscreen") << u"offscreen"_qs << quintptr(7) << u"0f3a-77"_qs << QString();
+            << PortalWindows::Wayland << quintptr(7) << QString() << QString();
     }
 
     void parentWindow() {
-        QFETCH(QString, platform);
+        QFETCH(PortalWindows, windows);
         QFETCH(quintptr, windowId);
         QFETCH(QString, waylandHandle);
         QFETCH(QString, parent);
-        QCOMPARE(PortalParentWindow(platform, windowId, waylandHandle), parent);
-    }
-
-    void screenHidden_data() {
-        QTest::addColumn<QString>("platform");
-        QTest::addColumn<QString>("waylandDisplay");
-        QTest::addColumn<QString>("sessionType");
-        QTest::addColumn<bool>("hidden");
-        QTest::newRow("native Wayland")
-            << u"wayland"_qs << u"wayland-0"_qs << u"wayland"_qs << true;
-        QTest::newRow("Wayland with EGL") << u"wayland-egl"_qs << QString() << QString() << true;
-        QTest::newRow("X11 session") << u"xcb"_qs << QString() << u"x11"_qs << false;
-        QTest::newRow("X11 with nothing said") << u"xcb"_qs << QString() << QString() << false;
-        QTest::newRow("XWayland, compositor named")
-            << u"xcb"_qs << u"wayland-0"_qs << QString() << true;
-        QTest::newRow("XWayland, session type only")
-            << u"xcb"_qs << QString() << u"Wayland"_qs << true;
-        QTest::newRow("offscreen in a Wayland session")
-            << u"offscreen"_qs << u"wayland-0"_qs << u"wayland"_qs << false;
-    }
-
-    void screenHidden() {
-        QFETCH(QString, platform);
-        QFETCH(QString, waylandDisplay);
-        QFETCH(QString, sessionType);
-        QFETCH(bool, hidden);
-        QCOMPARE(ScreenHiddenFromProgram(platform, waylandDisplay, sessionType), hidden);
+        QCOMPARE(PortalParentWindow(windows, windowId, waylandHandle), parent);
     }
 };
 

@@ -1,0 +1,88 @@
+#include "platform/loader/backend_bundle.h"
+
+#include <QDBusConnection>
+
+#include "platform/qt/qt_clipboard_keeper.h"
+#include "platform/qt/qt_pointer_mover.h"
+#include "platform/qt/qt_screen_reader.h"
+#include "platform/wayland/portal_colour_picker.h"
+#include "platform/x11/x11_clipboard_keeper.h"
+#include "platform/x11/x11_pointer_mover.h"
+#include "platform/x11/x11_screen_reader.h"
+
+namespace lumivik {
+
+namespace {
+
+bool OnX11(DesktopSession session) {
+    return session == DesktopSession::X11 || session == DesktopSession::XWayland;
+}
+
+QtClipboard::Writes ClipboardWrites(DesktopSession session) {
+    if (OnX11(session))
+        return QtClipboard::Writes::InPlace;
+    if (session == DesktopSession::Wayland)
+        return QtClipboard::Writes::WithKeyboardFocus;
+    return QtClipboard::Writes::Anytime;
+}
+
+// The screen is read directly where the program runs on X11, through QScreen elsewhere.
+std::unique_ptr<ScreenReader> ChooseScreenReader(DesktopSession session) {
+    if (OnX11(session)) {
+        if (auto reader = X11ScreenReader::Open())
+            return reader;
+    }
+    return std::make_unique<QtScreenReader>();
+}
+
+// The pointer moves in device pixels where the program runs on X11, through QCursor elsewhere.
+std::unique_ptr<PointerMover> ChoosePointerMover(DesktopSession session) {
+    if (OnX11(session)) {
+        if (auto mover = X11PointerMover::Open())
+            return mover;
+    }
+    return std::make_unique<QtPointerMover>();
+}
+
+// Where the screen is hidden from the program, the desktop portal picks.
+std::unique_ptr<DesktopColourPicker> ChooseDesktopPicker(DesktopSession session) {
+    if (session == DesktopSession::Wayland)
+        return std::make_unique<PortalColourPicker>(QDBusConnection::sessionBus(),
+                                                    PortalWindows::Wayland);
+    if (session == DesktopSession::XWayland)
+        return std::make_unique<PortalColourPicker>(QDBusConnection::sessionBus(),
+                                                    PortalWindows::X11);
+    return nullptr;
+}
+
+std::unique_ptr<ClipboardKeeper> ChooseClipboardKeeper(DesktopSession session) {
+    if (OnX11(session)) {
+        if (auto keeper = X11ClipboardKeeper::Open())
+            return keeper;
+    }
+    return std::make_unique<QtClipboardKeeper>();
+}
+
+} // namespace
+
+BackendBundle::BackendBundle(DesktopSession session)
+    : grabTold_(OnX11(session)), clipboard_(ClipboardWrites(session)),
+      screen_(ChooseScreenReader(session)), pointer_(ChoosePointerMover(session)),
+      desktopPicker_(ChooseDesktopPicker(session)),
+      clipboardKeeper_(ChooseClipboardKeeper(session)) {}
+
+Platform BackendBundle::Services() {
+    return {.clipboard = clipboard_,
+            .beeper = beeper_,
+            .systemColours = systemColours_,
+            .random = random_,
+            .settings = settings_,
+            .clipboardKeeper = *clipboardKeeper_,
+            .screen = screen_.get(),
+            .pointerGrab = grabTold_ ? &pointerGrab_ : nullptr,
+            .desktopPicker = desktopPicker_.get(),
+            .pointer = pointer_.get(),
+            .magnifier = dynamic_cast<X11ScreenReader*>(screen_.get()) != nullptr};
+}
+
+} // namespace lumivik

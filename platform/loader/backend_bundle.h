@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/clipboard_keeper.h"
+#include "platform/desktop_colour_picker.h"
+#include "platform/loader/desktop_session.h"
+#include "platform/loader/platform_loader.h"
+#include "platform/pointer_mover.h"
+#include "platform/qt/mersenne_twister_source.h"
+#include "platform/qt/qt_beeper.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_pointer_grab.h"
+#include "platform/qt/qt_system_colours.h"
+#include "platform/screen_reader.h"
+#include "settings/qsettings_store.h"
+
+namespace lumivik {
+
+// The backends for one desktop session, each made once. Where an X11 backend cannot reach the
+// display, Qt's own takes its place. Needs the application object.
+class BackendBundle : public DesktopPlatform {
+public:
+    explicit BackendBundle(DesktopSession session);
+
+    Platform Services() override;
+
+private:
+    // Only X11 tells whether a grab was granted.
+    bool grabTold_;
+    QtClipboard clipboard_;
+    QtBeeper beeper_;
+    QtSystemColours systemColours_;
+    std::unique_ptr<ScreenReader> screen_;
+    std::unique_ptr<PointerMover> pointer_;
+    std::unique_ptr<DesktopColourPicker> desktopPicker_;
+    MersenneTwisterSource random_;
+    // The user's INI file: $XDG_CONFIG_HOME/Lumivik/<application>.ini.
+    QSettingsStore settings_;
+    QtPointerGrab pointerGrab_;
+    std::unique_ptr<ClipboardKeeper> clipboardKeeper_;
+};
+
+} // namespace lumivik

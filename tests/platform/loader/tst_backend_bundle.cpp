@@ -1,0 +1,54 @@
+// The backends made for each desktop session. On the offscreen platform no X11 backend can reach
+// a display, so the X11 rows show Qt's own taking their place.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/loader/backend_bundle.h"
+#include "platform/platform.h"
+
+using namespace lumivik;
+
+Q_DECLARE_METATYPE(DesktopSession)
+
+class TestBackendBundle : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir config_;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    }
+
+    void services_data() {
+        QTest::addColumn<DesktopSession>("session");
+        QTest::addColumn<bool>("pointerGrab");
+        QTest::addColumn<bool>("desktopPicker");
+        QTest::newRow("X11: grab told, the program picks") << DesktopSession::X11 << true << false;
+        QTest::newRow("XWayland: grab told, the desktop picks")
+            << DesktopSession::XWayland << true << true;
+        QTest::newRow("Wayland: no grab, the desktop picks")
+            << DesktopSession::Wayland << false << true;
+        QTest::newRow("other: no grab, the program picks")
+            << DesktopSession::Other << false << false;
+    }
+
+    void services() {
+        QFETCH(DesktopSession, session);
+        QFETCH(bool, pointerGrab);
+        QFETCH(bool, desktopPicker);
+        BackendBundle bundle(session);
+        const Platform services = bundle.Services();
+        QCOMPARE(services.pointerGrab != nullptr, pointerGrab);
+        QCOMPARE(services.desktopPicker != nullptr, desktopPicker);
+        // Without an X11 connection the screen and the pointer go through Qt, with no magnifier.
+        QVERIFY(services.screen != nullptr);
+        QVERIFY(services.pointer != nullptr);
+        QVERIFY(!services.magnifier);
+    }
+};
+
+QTEST_MAIN(TestBackendBundle)
+#include "tst_backend_bundle.moc"
