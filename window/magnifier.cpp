@@ -104,16 +104,18 @@ void Magnifier::Follow(const ScreenArea& area) {
 }
 
 // A notification shown is what a screen reader speaks: one for each rest of the pointer (or of
-// the pixel under it), none while the text keeps changing.
+// the pixel under it), none while the text keeps changing. Asked on every tick, it compares two
+// numbers and builds no text.
 void Magnifier::TellAtRest() {
-    const QString caption = Caption();
-    if (caption != restingCaption_ || !resting_.isValid()) {
-        restingCaption_ = caption;
-        resting_.start();
+    const Centre centre{{area_.origin.x + Radius, area_.origin.y + Radius},
+                        area_.At(Radius, Radius)};
+    if (centre != resting_.centre || !resting_.since.isValid()) {
+        resting_.centre = centre;
+        resting_.since.start();
         told_ = false;
         return;
     }
-    if (told_ || resting_.elapsed() < RestMilliseconds)
+    if (told_ || resting_.since.elapsed() < RestMilliseconds)
         return;
     told_ = true;
     if (!QAccessible::isActive())
@@ -127,7 +129,7 @@ void Magnifier::TellAtRest() {
 
 // The next pick starts a rest of its own.
 void Magnifier::hideEvent(QHideEvent* event) {
-    resting_.invalidate();
+    resting_.since.invalidate();
     QWidget::hideEvent(event);
 }
 

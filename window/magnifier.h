@@ -42,9 +42,18 @@ private:
     void Place();
     void TellAtRest();
 
+    // What the text beneath says: the centre's place and colour.
+    struct Centre {
+        ScreenPoint place;
+        PackedColour colour = InvalidColour;
+        bool operator==(const Centre&) const = default;
+    };
+
     ScreenArea area_;
-    QString restingCaption_; // what a screen reader is to hear once it has stayed
-    QElapsedTimer resting_;
+    struct {
+        Centre centre;
+        QElapsedTimer since;
+    } resting_; // what a screen reader is to hear once it has stayed, and since when
     bool told_ = false;
 };
 
