@@ -14,15 +14,19 @@ void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-int Refuse(const QString& reason) {
+CommandLine Refuse(const QString& reason) {
     Print(stderr,
           QStringLiteral("lumivik: %1\nTry 'lumivik --help' for more information.\n").arg(reason));
-    return UsageError;
+    return {UsageError, std::nullopt};
+}
+
+QString Names(std::string_view names) {
+    return QString::fromUtf8(names.data(), static_cast<qsizetype>(names.size()));
 }
 
 } // namespace
 
-std::optional<int> AnswerCommandLine(const QCoreApplication& app) {
+CommandLine ReadCommandLine(const QCoreApplication& app) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Lumivik sets a colour with sliders, favourites, a random draw or a pick "
@@ -32,7 +36,27 @@ std::optional<int> AnswerCommandLine(const QCoreApplication& app) {
     parser.addHelpOption();
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Displays version information."));
-    parser.addOption(version);
+    const QCommandLineOption codes(
+        QStringLiteral("codes"),
+        QStringLiteral("Prints every code of COLOUR, one 'name: code' line each. COLOUR is #RGB, "
+                       "#RRGGBB, rgb(R, G, B), &HBBGGRR&, &N (Long) or N (packed)."),
+        QStringLiteral("COLOUR"));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QStringLiteral("With --codes, prints only the code in FORMAT: %1.")
+            .arg(Names(CodeFormatNames)),
+        QStringLiteral("FORMAT"));
+    const QCommandLineOption favourites(
+        QStringLiteral("favourites"),
+        QStringLiteral("Prints the fifteen favourites as a GIMP palette (gpl), CSS custom "
+                       "properties (css) or JSON (json)."),
+        QStringLiteral("FORMAT"));
+    const QCommandLineOption importFavourites(
+        QStringLiteral("import-favourites"),
+        QStringLiteral("Sets favourites 1 to 15 from a GIMP palette, CSS, JSON or #RRGGBB lines "
+                       "in FILE."),
+        QStringLiteral("FILE"));
+    parser.addOptions({version, codes, format, favourites, importFavourites});
 
     // Qt's own check would end with status 1; a usage error is 2 by convention.
     if (!parser.parse(app.arguments()))
@@ -43,11 +67,50 @@ std::optional<int> AnswerCommandLine(const QCoreApplication& app) {
     // Qt's own version text would carry the application name, which must stay "Lumivik".
     if (parser.isSet(version)) {
         Print(stdout, QStringLiteral("lumivik %1\n").arg(QCoreApplication::applicationVersion()));
-        return 0;
+        return {0, std::nullopt};
     }
     // Prints the help (with Qt's options for --help-all) and ends the program when asked for.
     parser.process(app);
-    return std::nullopt;
+
+    for (const QCommandLineOption* option : {&codes, &format, &favourites, &importFavourites}) {
+        if (parser.values(*option).size() > 1)
+            return Refuse(
+                QStringLiteral("--%1 is given more than once.").arg(option->names().constFirst()));
+    }
+    const int commands = int(parser.isSet(codes)) + int(parser.isSet(favourites)) +
+                         int(parser.isSet(importFavourites));
+    if (commands > 1)
+        return Refuse(
+            QStringLiteral("--codes, --favourites and --import-favourites go one at a time."));
+    Command command;
+    if (parser.isSet(format)) {
+        if (!parser.isSet(codes))
+            return Refuse(QStringLiteral("--format goes with --codes."));
+        command.format = ReadCodeFormat(parser.value(format).toStdString());
+        if (!command.format) {
+            return Refuse(QStringLiteral("unknown format '%1': use one of %2.")
+                              .arg(parser.value(format), Names(CodeFormatNames)));
+        }
+    }
+    if (parser.isSet(codes)) {
+        command.kind = Command::Kind::Codes;
+        command.argument = parser.value(codes);
+    } else if (parser.isSet(favourites)) {
+        const std::optional<PaletteFormat> palette =
+            ReadPaletteFormat(parser.value(favourites).toStdString());
+        if (!palette) {
+            return Refuse(QStringLiteral("unknown palette format '%1': use one of %2.")
+                              .arg(parser.value(favourites), Names(PaletteFormatNames)));
+        }
+        command.kind = Command::Kind::Favourites;
+        command.palette = *palette;
+    } else if (parser.isSet(importFavourites)) {
+        command.kind = Command::Kind::ImportFavourites;
+        command.argument = parser.value(importFavourites);
+    } else {
+        return {};
+    }
+    return {std::nullopt, command};
 }
 
 } // namespace lumivik

@@ -1,14 +1,31 @@
 #pragma once
 
+#include "colour/code_formats.h"
+#include "colour/palette_writer.h"
+
 #include <QCoreApplication>
+#include <QString>
 
 #include <optional>
 
 namespace lumivik {
 
+// A task the command line asks for in place of the window.
+struct Command {
+    enum class Kind { Codes, Favourites, ImportFavourites } kind = Kind::Codes;
+    QString argument;                 // the colour of --codes, the file of --import-favourites
+    std::optional<CodeFormat> format; // --format: one code in place of all
+    PaletteFormat palette = PaletteFormat::Gimp; // --favourites
+};
+
+struct CommandLine {
+    std::optional<int> status; // the program ends here with it
+    std::optional<Command> command;
+};
+
 // Reads the options that Qt has left after taking its own (-platform, -style and the like):
-// answers --help, --help-all and --version and refuses anything else. Returns the exit status
-// when the program ends here, nothing when it goes on to open its window.
-std::optional<int> AnswerCommandLine(const QCoreApplication& app);
+// answers --help, --help-all and --version, refuses anything it does not know (status 2) and
+// reads the commands. Neither a status nor a command: the window opens.
+CommandLine ReadCommandLine(const QCoreApplication& app);
 
 } // namespace lumivik

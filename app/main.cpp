@@ -1,3 +1,4 @@
+#include "app/colour_commands.h"
 #include "app/command_line.h"
 #include "app/termination_signals.h"
 #include "platform/loader/platform_loader.h"
@@ -64,8 +65,15 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Lumivik"));
     QApplication::setApplicationVersion(QStringLiteral(LUMIVIK_VERSION));
     QGuiApplication::setDesktopFileName(lumivik::ApplicationId());
-    if (const std::optional<int> status = lumivik::AnswerCommandLine(app))
-        return *status;
+    const lumivik::CommandLine commandLine = lumivik::ReadCommandLine(app);
+    if (commandLine.status)
+        return *commandLine.status;
+    if (commandLine.command) {
+        const std::unique_ptr<lumivik::DesktopPlatform> platform = lumivik::LoadPlatform();
+        const lumivik::Platform services = platform->Services();
+        return lumivik::RunColourCommand(*commandLine.command, services.settings,
+                                         services.systemColours);
+    }
     if (!hasDisplay) {
         qCCritical(lumivik::Reports, "no display found: start it from a desktop session (DISPLAY "
                                      "or WAYLAND_DISPLAY is not set)");

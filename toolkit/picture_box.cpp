@@ -121,9 +121,12 @@ QWidget* PictureBox::Widget() const {
 }
 
 void PictureBox::SetBackColour(PackedColour colour) {
+    const bool changed = colour != backColour_;
     backColour_ = colour;
     PaintColour(*widget_, QPalette::Window, colour, form_.Colours());
-    AnnounceDescriptionChange(*widget_);
+    // A live swatch is set every few milliseconds; a screen reader hears of a new colour only.
+    if (changed)
+        AnnounceDescriptionChange(*widget_);
 }
 
 void PictureBox::SetForeColour(PackedColour colour) {

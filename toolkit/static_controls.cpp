@@ -150,10 +150,13 @@ void Label::SetCaption(const QString& caption) {
 }
 
 void Label::SetBackColour(PackedColour colour) {
+    const bool changed = colour != backColour_;
     backColour_ = colour;
     PaintColour(*label_, QPalette::Window, colour, form_.Colours());
     label_->setAutoFillBackground(!transparent_);
-    AnnounceDescriptionChange(*label_);
+    // A live swatch is set every few milliseconds; a screen reader hears of a new colour only.
+    if (changed)
+        AnnounceDescriptionChange(*label_);
 }
 
 void Label::SetForeColour(PackedColour colour) {

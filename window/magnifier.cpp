@@ -1,8 +1,10 @@
 #include "window/magnifier.h"
 
 #include "colour/colour_codes.h"
+#include "window/accessible_magnifier.h"
 #include "window/magnifier_placement.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -73,6 +75,7 @@ Magnifier::Magnifier(QWidget* owner)
     small.setPixelSize(11);
     setFont(small);
     owner->installEventFilter(this);
+    InstallAccessibleMagnifier();
 }
 
 bool Magnifier::eventFilter(QObject* watched, QEvent* event) {
@@ -86,8 +89,10 @@ void Magnifier::Follow(const ScreenArea& area) {
         hide();
         return;
     }
-    if (isVisible() && area == area_)
+    if (isVisible() && area == area_) {
+        TellAtRest();
         return;
+    }
     const bool moved = !isVisible() || area.origin != area_.origin;
     area_ = area;
     if (moved)
@@ -95,6 +100,37 @@ void Magnifier::Follow(const ScreenArea& area) {
     setWindowTitle(Caption());
     update();
     show();
+    TellAtRest();
+}
+
+// A notification shown is what a screen reader speaks: one for each rest of the pointer (or of
+// the pixel under it), none while the text keeps changing. Asked on every tick, it compares two
+// numbers and builds no text.
+void Magnifier::TellAtRest() {
+    const Centre centre{{area_.origin.x + Radius, area_.origin.y + Radius},
+                        area_.At(Radius, Radius)};
+    if (centre != resting_.centre || !resting_.since.isValid()) {
+        resting_.centre = centre;
+        resting_.since.start();
+        told_ = false;
+        return;
+    }
+    if (told_ || resting_.since.elapsed() < RestMilliseconds)
+        return;
+    told_ = true;
+    if (!QAccessible::isActive())
+        return;
+    // The name first: a reader keeps names it has seen and would speak the old one.
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+// The next pick starts a rest of its own.
+void Magnifier::hideEvent(QHideEvent* event) {
+    resting_.since.invalidate();
+    QWidget::hideEvent(event);
 }
 
 QString Magnifier::Caption() const {

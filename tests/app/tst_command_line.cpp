@@ -1,9 +1,39 @@
 // The program's command line, run as a user runs it: questions are answered without a display,
 // unknown options are refused before any window opens, and without options the window opens.
+// The colour commands print codes and favourites and take a palette in, writing only that.
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Ran {
+    int status = -1;
+    QString output;
+    QString errors;
+};
+
+QByteArray Contents(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(no file)";
+    return file.readAll();
+}
+
+void Write(const QString& fileName, const QByteArray& content) {
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+}
+
+} // namespace
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -22,8 +52,12 @@ class TestCommandLine : public QObject {
         return environment;
     }
 
-    void Start(QProcess& program, const QStringList& arguments, bool display) const {
-        program.setProcessEnvironment(Environment(display));
+    void Start(QProcess& program, const QStringList& arguments, bool display,
+               const QString& configHome = {}) const {
+        QProcessEnvironment environment = Environment(display);
+        if (!configHome.isEmpty())
+            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        program.setProcessEnvironment(environment);
         program.start(QStringLiteral(LUMIVIK_PROGRAM), arguments);
         QVERIFY(program.waitForStarted());
     }
@@ -86,6 +120,181 @@ private slots:
         QCOMPARE(program.exitCode(), status);
         QVERIFY2(output.match(printed).hasMatch(), qPrintable(printed));
         QVERIFY2(complained.contains(errors), qPrintable(complained));
+    }
+
+    // The program run to its end without a display, its settings in a folder of the caller's.
+    Ran Run(const QStringList& arguments, const QString& configHome) const {
+        QProcess program;
+        Start(program, arguments, false, configHome);
+        Ran ran;
+        if (!program.waitForFinished(30000))
+            return ran;
+        ran.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+        ran.output = QString::fromUtf8(program.readAllStandardOutput());
+        ran.errors = QString::fromUtf8(program.readAllStandardError());
+        return ran;
+    }
+
+    void printsCodes_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("errors");
+        const auto codes = [](const QString& colour) { return QStringList{u"--codes"_s, colour}; };
+        const auto format = [](const QString& colour, const QString& name) {
+            return QStringList{u"--codes"_s, colour, u"--format"_s, name};
+        };
+        const QString forms = u"give #RGB, #RRGGBB or RRGGBB, rgb(R, G, B)"_s;
+        QTest::newRow("every code of #RRGGBB")
+            << codes(u"#ff0000"_s) << 0
+            << u"Hex: #FF0000\nHtml: #FF0000\nLong: &000255\nVisual Basic: &H000000FF&\n"
+               "QuickBASIC: 12\nrgb: rgb(255, 0, 0)\ndec: 255,0,0\n"_s
+            << QString();
+        QTest::newRow("no QuickBASIC line for a colour without a number")
+            << codes(u"rgb(86, 52, 18)"_s) << 0
+            << u"Hex: #563412\nHtml: #563412\nLong: &1193046\nVisual Basic: &H00123456&\n"
+               "rgb: rgb(86, 52, 18)\ndec: 86,52,18\n"_s
+            << QString();
+        QTest::newRow("hex of a VB literal")
+            << format(u"&H00FF0000&"_s, u"hex"_s) << 0 << u"#0000FF\n"_s << QString();
+        QTest::newRow("long of a Long code")
+            << format(u"&0255"_s, u"long"_s) << 0 << u"&000255\n"_s << QString();
+        QTest::newRow("vb of #RGB")
+            << format(u"#F00"_s, u"vb"_s) << 0 << u"&H000000FF&\n"_s << QString();
+        QTest::newRow("qb of a packed value")
+            << format(u"8421504"_s, u"qb"_s) << 0 << u"8\n"_s << QString();
+        QTest::newRow("qb where there is none: the window's text")
+            << format(u"#FE0000"_s, u"qb"_s) << 0 << u"Qb färg(n/a)\n"_s << QString();
+        QTest::newRow("rgb") << format(u"00FF80"_s, u"rgb"_s) << 0 << u"rgb(0, 255, 128)\n"_s
+                             << QString();
+        QTest::newRow("dec") << format(u"00FF80"_s, u"DEC"_s) << 0 << u"0,255,128\n"_s << QString();
+        QTest::newRow("a word is no colour")
+            << codes(u"red"_s) << 2 << QString() << u"lumivik: 'red' is no colour: "_s + forms;
+        QTest::newRow("a value above white") << codes(u"16777216"_s) << 2 << QString() << forms;
+        QTest::newRow("an unknown format names the formats")
+            << format(u"#FF0000"_s, u"css"_s) << 2 << QString()
+            << u"lumivik: unknown format 'css': use one of hex, html, long, vb, qb, rgb, dec."_s;
+        QTest::newRow("--format alone") << QStringList{u"--format"_s, u"hex"_s} << 2 << QString()
+                                        << u"--format goes with --codes."_s;
+        QTest::newRow("--codes without a colour")
+            << QStringList{u"--codes"_s} << 2 << QString() << u"Missing value after '--codes'."_s;
+        QTest::newRow("two commands at once")
+            << QStringList{u"--codes"_s, u"0"_s, u"--favourites"_s, u"gpl"_s} << 2 << QString()
+            << u"one at a time"_s;
+        QTest::newRow("an unknown palette format")
+            << QStringList{u"--favourites"_s, u"gimp"_s} << 2 << QString()
+            << u"lumivik: unknown palette format 'gimp': use one of gpl, css, json."_s;
+    }
+    void printsCodes() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        QFETCH(QString, errors);
+        const QTemporaryDir home;
+        const Ran ran = Run(arguments, home.path());
+        QCOMPARE(ran.status, status);
+        QCOMPARE(ran.output, output);
+        QVERIFY2(ran.errors.contains(errors), qPrintable(ran.errors));
+        QVERIFY2(!QFile::exists(home.path() + u"/Lumivik"_s), "the settings were written");
+    }
+
+    // The Long code takes the saved digit count, as the window shows it.
+    void codesFollowTheSavedDigitCount() {
+        const QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(u"Lumivik"_s));
+        const QString settings = home.path() + u"/Lumivik/Lumivik.ini"_s;
+        Write(settings, "[ColorSettings]\nNumber%20of%20Characters=9\n");
+        const Ran ran = Run({u"--codes"_s, u"#FF0000"_s, u"--format"_s, u"long"_s}, home.path());
+        QCOMPARE(ran.output, u"&000000255\n"_s);
+        QCOMPARE(Contents(settings), QByteArray("[ColorSettings]\nNumber%20of%20Characters=9\n"));
+    }
+
+    void favouritesGoOutAndComeBack_data() {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("GIMP palette") << u"gpl"_s;
+        QTest::newRow("CSS") << u"css"_s;
+        QTest::newRow("JSON") << u"json"_s;
+    }
+    void favouritesGoOutAndComeBack() {
+        QFETCH(QString, format);
+        const QTemporaryDir home;
+        const QString settings = home.path() + u"/Lumivik/Lumivik.ini"_s;
+        const QString palette = home.path() + u"/palette"_s;
+        Write(palette, "#010203\n#FF0000\n#00FF00\n#0000FF\n#FFFFFF\n#000000\n#123456\n"
+                       "#654321\n#ABCDEF\n#FEDCBA\n#111111\n#222222\n#333333\n#444444\n"
+                       "#555555\n");
+        QCOMPARE(Run({u"--import-favourites"_s, palette}, home.path()).output,
+                 u"15 colours taken as favourites 1 to 15\n"_s);
+        const QByteArray before = Contents(settings);
+        QVERIFY(before.contains("14=5592405"));
+
+        const Ran exported = Run({u"--favourites"_s, format}, home.path());
+        QCOMPARE(exported.status, 0);
+        QCOMPARE(Contents(settings), before);
+        const QString file = home.path() + u"/favourites."_s + format;
+        Write(file, exported.output.toUtf8());
+
+        Write(palette, "#FFFFFF\n#FFFFFF\n");
+        QCOMPARE(Run({u"--import-favourites"_s, palette}, home.path()).status, 0);
+        QVERIFY(Contents(settings) != before);
+        const Ran imported = Run({u"--import-favourites"_s, file}, home.path());
+        QCOMPARE(imported.status, 0);
+        QCOMPARE(imported.output, u"15 colours taken as favourites 1 to 15\n"_s);
+        QCOMPARE(Contents(settings), before);
+    }
+
+    // An import touches the favourites it takes and no other key.
+    void anImportWritesOnlyItsFavourites() {
+        const QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(u"Lumivik"_s));
+        const QString settings = home.path() + u"/Lumivik/Lumivik.ini"_s;
+        Write(settings, "[ColorFavorites]\n0=1\n1=2\n2=3\n\n[ColorSettings]\nCurrent%20Color=42\n");
+        const QString palette = home.path() + u"/palette.gpl"_s;
+        Write(palette, "GIMP Palette\nName: Two\n#\n255   0   0\tRed\n  0   0 255\tBlue\n");
+        const Ran ran = Run({u"--import-favourites"_s, palette}, home.path());
+        QCOMPARE(ran.status, 0);
+        QCOMPARE(ran.output, u"2 colours taken as favourites 1 to 2\n"_s);
+        QCOMPARE(Contents(settings), QByteArray("[ColorFavorites]\n0=255\n1=16711680\n2=3\n\n"
+                                                "[ColorSettings]\nCurrent%20Color=42\n"));
+    }
+
+    void aBadPaletteChangesNothing_data() {
+        QTest::addColumn<QByteArray>("content"); // "(fifo)", "(folder)", "(none)": no file
+        QTest::addColumn<QString>("errors");
+        QTest::newRow("a bad line")
+            << QByteArray("#FF0000\n#00FF00\nteal\n") << u"palette, line 3: not a colour"_s;
+        QTest::newRow("a bad GIMP line")
+            << QByteArray("GIMP Palette\nName: x\n0 0 0\tBlack\n300 0 0\tRed\n")
+            << u"palette, line 4: not three numbers"_s;
+        QTest::newRow("broken JSON")
+            << QByteArray("{\n\"favourites\": [\"#FF0000\"\n") << u"palette, line 3: "_s;
+        QTest::newRow("no colours") << QByteArray("\n\n") << u"no colour in the file"_s;
+        QTest::newRow("larger than 1 MiB")
+            << QByteArray((1 << 20) + 1, '\n') << u"it is larger than 1 MiB"_s;
+        QTest::newRow("a FIFO") << QByteArray("(fifo)") << u"it is not a regular file"_s;
+        QTest::newRow("a folder") << QByteArray("(folder)") << u"it is a folder"_s;
+        QTest::newRow("no file") << QByteArray("(none)") << u"No such file or directory"_s;
+    }
+    void aBadPaletteChangesNothing() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, errors);
+        const QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(u"Lumivik"_s));
+        const QString settings = home.path() + u"/Lumivik/Lumivik.ini"_s;
+        const QByteArray stored = "[ColorFavorites]\n0=1\n";
+        Write(settings, stored);
+        const QString palette = home.path() + u"/palette"_s;
+        if (content == "(fifo)")
+            QCOMPARE(::mkfifo(QFile::encodeName(palette).constData(), 0600), 0);
+        else if (content == "(folder)")
+            QVERIFY(QDir(home.path()).mkdir(u"palette"_s));
+        else if (content != "(none)")
+            Write(palette, content);
+        const Ran ran = Run({u"--import-favourites"_s, palette}, home.path());
+        QCOMPARE(ran.status, 2);
+        QCOMPARE(ran.output, QString());
+        QVERIFY2(ran.errors.contains(errors), qPrintable(ran.errors));
+        QCOMPARE(Contents(settings), stored);
     }
 
     // The window keeps the program running until it is closed.

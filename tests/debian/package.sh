@@ -65,9 +65,11 @@ for file in "$entry" /usr/share/metainfo/$id.metainfo.xml \
     [[ -f $file ]] || fail "$file is missing"
 done
 [[ $(man -w lumivik) == /usr/share/man/man1/lumivik.1.gz ]] || fail "man does not find lumivik(1)"
+[[ -f /usr/share/bash-completion/completions/lumivik ]] || fail "the bash completion is missing"
 
 echo "-- the window, started as the desktop entry says"
-LUMIVIK=$(sed -n 's/^Exec=//p' "$entry")
+# The entry's own Exec, not those of its actions.
+LUMIVIK=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$entry")
 lumivik_start
 wm_class=$(xprop -id "$WIN" WM_CLASS | sed 's/.* = //')
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")

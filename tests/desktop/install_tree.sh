@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a prefix of its own and checks that exactly the expected files land there,
-# that they fit together as a desktop and a software centre read them, and that the installed
-# program answers with the version of the AppStream release.
+# that they fit together as a desktop and a software centre read them, that the installed
+# program answers with the version of the AppStream release and that its bash completion offers
+# what it takes.
 set -euo pipefail
 build=$1
 id=org.lumivik.Lumivik
@@ -15,6 +16,7 @@ fail() {
 cmake --install "$build" --prefix "$prefix" >/dev/null
 expected=(
     bin/lumivik
+    share/bash-completion/completions/lumivik
     share/applications/$id.desktop
     share/icons/hicolor/scalable/apps/$id.svg
     share/man/man1/lumivik.1
@@ -36,6 +38,7 @@ done
 entry=$prefix/share/applications/$id.desktop
 grep -qx "Icon=$id" "$entry" || fail "the desktop entry does not name the icon $id"
 grep -qx "Exec=lumivik" "$entry" || fail "the desktop entry does not start lumivik"
+grep -qx "Exec=lumivik --pick" "$entry" || fail "the desktop entry has no action that picks"
 # The metainfo's launchable must find the entry in the tree.
 appstreamcli validate-tree --no-net "$prefix" || fail "the installed tree does not fit together"
 man --warnings -l "$prefix/share/man/man1/lumivik.1" 2>&1 >/dev/null | grep . &&
@@ -44,4 +47,23 @@ man --warnings -l "$prefix/share/man/man1/lumivik.1" 2>&1 >/dev/null | grep . &&
 release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/$id.metainfo.xml")
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/lumivik" --version 2>/dev/null)
 [[ $answer == "lumivik $release" ]] || fail "lumivik --version says '$answer', the release is $release"
+
+# What the completion offers after the words typed so far.
+completion=$prefix/share/bash-completion/completions/lumivik
+offered() {
+    bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _lumivik
+             printf "%s\n" "${COMPREPLY[@]}"' completion "$completion" lumivik "$@" | sort | xargs
+}
+[[ $(bash -c "source '$completion'; complete -p lumivik") == *"-F _lumivik lumivik" ]] ||
+    fail "the completion is not bound to lumivik"
+[[ $(offered --fo) == "--format" ]] || fail "--fo completes to '$(offered --fo)'"
+[[ $(offered --format "") == "dec hex html long qb rgb vb" ]] || fail "--format offers '$(offered --format "")'"
+[[ $(offered --favourites j) == "json" ]] || fail "--favourites j offers '$(offered --favourites j)'"
+[[ -z $(offered --codes "") ]] || fail "--codes offers '$(offered --codes "")'"
+# Every option the program lists is offered.
+options=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/lumivik" --help 2>/dev/null |
+    grep -o -- '--[a-z-]*' | sort -u)
+for option in $options; do
+    [[ " $(offered "") " == *" $option "* ]] || fail "the completion does not offer $option"
+done
 echo "PASS: install tree"

@@ -1,0 +1,65 @@
+#include "colour/palette_writer.h"
+
+#include "colour/colour_codes.h"
+
+#include <cstdio>
+
+namespace lumivik {
+
+namespace {
+
+std::string Code(PackedColour colour) {
+    return HexCodeText(HexCode(SplitChannels(colour)));
+}
+
+std::string Gimp(std::span<const PackedColour> colours) {
+    std::string text = "GIMP Palette\nName: Lumivik\nColumns: 5\n#\n";
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const Channels c = SplitChannels(colours[i]);
+        char numbers[16];
+        std::snprintf(numbers, sizeof numbers, "%3d %3d %3d", c.red, c.green, c.blue);
+        text += numbers;
+        text += "\tFavourite " + std::to_string(i + 1) + "\n";
+    }
+    return text;
+}
+
+std::string Css(std::span<const PackedColour> colours) {
+    std::string text = ":root {\n";
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        text += "  --lumivik-favourite-" + std::to_string(i + 1) + ": " + Code(colours[i]) + ";\n";
+    return text + "}\n";
+}
+
+std::string Json(std::span<const PackedColour> colours) {
+    std::string text = "{\n  \"name\": \"Lumivik\",\n  \"favourites\": [";
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        text += std::string(i == 0 ? "" : ",") + "\n    \"" + Code(colours[i]) + "\"";
+    return text + (colours.empty() ? "]\n}\n" : "\n  ]\n}\n");
+}
+
+} // namespace
+
+std::optional<PaletteFormat> ReadPaletteFormat(std::string_view name) {
+    if (name == "gpl")
+        return PaletteFormat::Gimp;
+    if (name == "css")
+        return PaletteFormat::Css;
+    if (name == "json")
+        return PaletteFormat::Json;
+    return std::nullopt;
+}
+
+std::string WritePalette(PaletteFormat format, std::span<const PackedColour> colours) {
+    switch (format) {
+    case PaletteFormat::Gimp:
+        return Gimp(colours);
+    case PaletteFormat::Css:
+        return Css(colours);
+    case PaletteFormat::Json:
+        return Json(colours);
+    }
+    return {};
+}
+
+} // namespace lumivik

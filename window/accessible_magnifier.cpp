@@ -1,0 +1,40 @@
+#include "window/accessible_magnifier.h"
+
+#include "window/magnifier.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace lumivik {
+
+namespace {
+
+class AccessibleMagnifier : public QAccessibleWidget {
+public:
+    explicit AccessibleMagnifier(Magnifier* magnifier)
+        : QAccessibleWidget(magnifier, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            return static_cast<const Magnifier*>(widget())->Caption();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* CreateAccessibleMagnifier(const QString&, QObject* object) {
+    if (auto* magnifier = dynamic_cast<Magnifier*>(object))
+        return new AccessibleMagnifier(magnifier);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleMagnifier() {
+    static const bool installed = [] {
+        QAccessible::installFactory(CreateAccessibleMagnifier);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace lumivik
