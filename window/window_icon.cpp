@@ -2,26 +2,22 @@
 
 #include "window/application_id.h"
 
-#include <QPainter>
-#include <QPixmap>
+#include <QSize>
+#include <QString>
 
 namespace lumivik {
 
-QImage DrawnIcon() {
-    constexpr int Side = 32;
-    constexpr int Bar = 8;
-    QImage image(Side, Side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(0x40, 0x40, 0x40));
-    QPainter painter(&image);
-    const QColor channels[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
-    for (int i = 0; i < 3; ++i)
-        painter.fillRect(4 + i * (Bar + 1), 4, Bar, Side - 8, channels[i]);
-    painter.end();
-    return image;
+QIcon BuiltInIcon() {
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/").arg(side) + ApplicationId() +
+                         QStringLiteral(".png"),
+                     QSize(side, side));
+    return icon;
 }
 
 QIcon WindowIcon() {
-    return QIcon::fromTheme(ApplicationId(), QIcon(QPixmap::fromImage(DrawnIcon())));
+    return QIcon::fromTheme(ApplicationId(), BuiltInIcon());
 }
 
 } // namespace lumivik

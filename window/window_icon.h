@@ -1,15 +1,15 @@
 #pragma once
 
 #include <QIcon>
-#include <QImage>
 
 namespace lumivik {
 
 // The window's icon: the installed theme icon of the application, or, when the program runs
-// uninstalled, the same design drawn here.
+// uninstalled, the one built into the program.
 QIcon WindowIcon();
 
-// The design at its 32-pixel size: the three channel colours side by side on dark grey.
-QImage DrawnIcon();
+// The desktop icon at the sizes a window shows (16 to 64 px), drawn at build time from the same
+// drawings as the installed one.
+QIcon BuiltInIcon();
 
 } // namespace lumivik

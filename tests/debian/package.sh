@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Usage: tests/debian/package.sh DEB - checks a built package: lintian finds no errors, and, as
-# root, installing it for real gives a lumivik on the PATH that answers --version and, started
-# as its desktop entry says, opens its window with the icon and entry where a desktop looks for
-# them. The package is purged again at the end.
+# Usage: tests/debian/package.sh DEB - checks a built package: lintian finds no errors, it depends
+# on the ABI of the Qt it was built with, and, as root, installing it for real gives a lumivik on
+# the PATH that answers --version and, started as its desktop entry says, opens its window with
+# the icon and entry where a desktop looks for them. The package is purged again at the end.
 set -euo pipefail
 deb=$(realpath "$1")
 id=org.lumivik.Lumivik
@@ -11,6 +11,16 @@ version=$(dpkg-deb --field "$deb" Version)
 echo "-- lintian"
 lintian --info "$deb" || {
     echo "FAIL: lintian reports errors" >&2
+    exit 1
+}
+
+echo "-- the Qt ABI"
+# The private Qt API that Lumivik links holds only for the Qt it was compiled with, the one whose
+# headers this machine builds against; the package must depend on exactly that Qt's ABI.
+qt=$(pkg-config --modversion Qt6Core)
+abi=$(dpkg-deb --field "$deb" Depends | tr ',' '\n' | sed -n 's/^ *\(qt6-base-abi.*\)/\1/p')
+[[ $abi == "qt6-base-abi (= $qt)" ]] || {
+    echo "FAIL: the package depends on '${abi:-no qt6-base-abi}', it was built with Qt $qt" >&2
     exit 1
 }
 
@@ -61,7 +71,7 @@ answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM lumivik --version 
 entry=/usr/share/applications/$id.desktop
 for file in "$entry" /usr/share/metainfo/$id.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/$id.svg \
-    /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$id.png; do
+    /usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$id.png; do
     [[ -f $file ]] || fail "$file is missing"
 done
 [[ $(man -w lumivik) == /usr/share/man/man1/lumivik.1.gz ]] || fail "man does not find lumivik(1)"
@@ -75,9 +85,9 @@ wm_class=$(xprop -id "$WIN" WM_CLASS | sed 's/.* = //')
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [[ $wm_class == *", \"$startup_class\"" ]] ||
     fail "WM_CLASS is $wm_class, the desktop entry expects the class '$startup_class'"
-# The drawn icon has one size, 32 px; the theme's comes in others.
+# The icon built into the program goes up to 64 px; the installed theme's is larger as well.
 icons=$(xprop -id "$WIN" _NET_WM_ICON | grep -ao 'Icon ([0-9]* x [0-9]*)' | sort -u)
-[[ -n $icons && $icons != "Icon (32 x 32)" ]] ||
+grep -qx 'Icon (128 x 128)' <<<"$icons" ||
     fail "the window does not show the installed theme icon (it has: ${icons:-none})"
 kill "$LUMIVIK_PID"
 wait "$LUMIVIK_PID" 2>/dev/null || true

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Lints a desktop entry: no errors and no warnings. Hints pass (the menu categories that a colour
-# tool for web developers wants, Graphics and Development, are both main ones).
+# Lints a desktop entry: desktop-file-validate has nothing to say, not even a hint (two main
+# categories, for one, are only a hint, yet put the program in the menu twice).
 set -euo pipefail
-report=$(desktop-file-validate "$1") || {
+report=$(desktop-file-validate "$1" 2>&1) || {
     echo "$report"
     exit 1
 }
-[[ -n $report ]] && echo "$report"
-if grep -E ': (error|warning): ' <<<"$report"; then
-    echo "FAIL: the desktop entry has errors or warnings" >&2
+if [[ -n $report ]]; then
+    echo "$report"
+    echo "FAIL: desktop-file-validate reports on the desktop entry" >&2
     exit 1
 fi
 echo "PASS: desktop entry"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a prefix of its own and checks that exactly the expected files land there,
 # that they fit together as a desktop and a software centre read them, that the installed
-# program answers with the version of the AppStream release and that its bash completion offers
-# what it takes.
+# program answers with the version of the newest AppStream release, the changelog's, and that its
+# bash completion offers what it takes.
 set -euo pipefail
 build=$1
 id=org.lumivik.Lumivik
@@ -22,7 +22,7 @@ expected=(
     share/man/man1/lumivik.1
     share/metainfo/$id.metainfo.xml
 )
-for size in 16 32 48 64 128 256; do
+for size in 16 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
 if ! difference=$(diff <(printf '%s\n' "${expected[@]}" | sort) \
@@ -31,7 +31,7 @@ if ! difference=$(diff <(printf '%s\n' "${expected[@]}" | sort) \
     fail "the installed files differ from the expected ones (< expected, > installed)"
 fi
 
-for size in 16 32 48 64 128 256; do
+for size in 16 24 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
     [[ $(identify -format '%wx%h' "$png") == "${size}x$size" ]] || fail "$png is not $size px"
 done
@@ -40,11 +40,12 @@ grep -qx "Icon=$id" "$entry" || fail "the desktop entry does not name the icon $
 grep -qx "Exec=lumivik" "$entry" || fail "the desktop entry does not start lumivik"
 grep -qx "Exec=lumivik --pick" "$entry" || fail "the desktop entry has no action that picks"
 # The metainfo's launchable must find the entry in the tree.
-appstreamcli validate-tree --no-net "$prefix" || fail "the installed tree does not fit together"
+appstreamcli validate-tree --pedantic --strict --no-net "$prefix" ||
+    fail "the installed tree does not fit together"
 man --warnings -l "$prefix/share/man/man1/lumivik.1" 2>&1 >/dev/null | grep . &&
     fail "the manual page has faults"
 
-release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/$id.metainfo.xml")
+release=$(grep -m 1 -o '<release version="[^"]*"' "$prefix/share/metainfo/$id.metainfo.xml" | cut -d '"' -f 2)
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/lumivik" --version 2>/dev/null)
 [[ $answer == "lumivik $release" ]] || fail "lumivik --version says '$answer', the release is $release"
 

@@ -1,10 +1,11 @@
-// The window's icon: the same design as the desktop icon, and the installed theme icon when
-// there is one.
+// The window's icon: the installed theme icon when there is one, else the desktop icon built into
+// the program.
 #include "window/application_id.h"
 #include "window/window_icon.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,19 +29,32 @@ class TestWindowIcon : public QObject {
     }
 
 private slots:
-    void drawnIconIsTheDesktopIcon() {
-        QImage rendered(QStringLiteral(LUMIVIK_ICON_32));
-        QVERIFY2(!rendered.isNull(), LUMIVIK_ICON_32);
-        const QImage drawn = DrawnIcon().convertToFormat(QImage::Format_ARGB32);
-        rendered = rendered.convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(drawn.size(), rendered.size());
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x)
-                if (drawn.pixel(x, y) != rendered.pixel(x, y))
-                    QFAIL(qPrintable(QStringLiteral("pixel %1, %2: drawn %3, desktop icon %4")
+    // Each size, so that one missing from the program or differing from the installed icon shows.
+    void builtInIconIsTheDesktopIcon_data() {
+        QTest::addColumn<int>("side");
+        for (const int side : {16, 24, 32, 48, 64})
+            QTest::addRow("%d px", side) << side;
+    }
+    void builtInIconIsTheDesktopIcon() {
+        QFETCH(int, side);
+        const QString path = QStringLiteral(LUMIVIK_ICONS "/%1x%1/").arg(side) + ApplicationId() +
+                             QStringLiteral(".png");
+        // A pixmap holds premultiplied pixels; compared unpremultiplied, faint ones would differ
+        // by their rounding.
+        const QImage rendered = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY2(!rendered.isNull(), qPrintable(path));
+        const QImage built = BuiltInIcon()
+                                 .pixmap(QSize(side, side))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(built.size(), rendered.size());
+        for (int y = 0; y < built.height(); ++y)
+            for (int x = 0; x < built.width(); ++x)
+                if (built.pixel(x, y) != rendered.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("pixel %1, %2: built in %3, desktop icon %4")
                                          .arg(x)
                                          .arg(y)
-                                         .arg(drawn.pixel(x, y), 8, 16)
+                                         .arg(built.pixel(x, y), 8, 16)
                                          .arg(rendered.pixel(x, y), 8, 16)));
     }
 
@@ -48,7 +62,10 @@ private slots:
         QTest::addColumn<bool>("installed");
         QTest::addColumn<QList<QSize>>("sizes");
         QTest::newRow("installed: the theme's icon") << true << QList<QSize>{QSize(48, 48)};
-        QTest::newRow("not installed: the drawn icon") << false << QList<QSize>{QSize(32, 32)};
+        QTest::newRow("not installed: the built-in icon")
+            << false
+            << QList<QSize>{QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48),
+                            QSize(64, 64)};
     }
     void windowIconComesFromTheThemeWhenInstalled() {
         QFETCH(bool, installed);
