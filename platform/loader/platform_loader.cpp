@@ -10,6 +10,7 @@
 #include "platform/qt/qt_screen_reader.h"
 #include "platform/qt/qt_system_colours.h"
 #include "platform/wayland/portal_colour_picker.h"
+#include "platform/wayland/wayland_clipboard_keeper.h"
 #include "platform/x11/x11_clipboard_keeper.h"
 #include "platform/x11/x11_pointer_mover.h"
 #include "platform/x11/x11_screen_reader.h"
@@ -78,6 +79,10 @@ public:
             if (auto keeper = X11ClipboardKeeper::Open())
                 return keeper;
         }
+        if (QGuiApplication::platformName().startsWith(u"wayland")) {
+            if (auto keeper = WaylandClipboardKeeper::Open())
+                return keeper;
+        }
         return std::make_unique<QtClipboardKeeper>();
     }
 
@@ -107,10 +112,6 @@ void PreferWayland() {
 
 std::unique_ptr<DesktopPlatform> LoadPlatform() {
     return std::make_unique<QtPlatform>();
-}
-
-std::optional<int> ServeIfStartedToKeepClipboard(int argc, char** argv) {
-    return X11ClipboardKeeper::ServeIfStartedToKeep(argc, argv);
 }
 
 } // namespace lumivik

@@ -3,7 +3,6 @@
 #include "platform/platform.h"
 
 #include <memory>
-#include <optional>
 
 namespace lumivik {
 
@@ -20,9 +19,5 @@ void PreferWayland();
 
 // The services of the desktop the program runs on. Needs the application object.
 std::unique_ptr<DesktopPlatform> LoadPlatform();
-
-// In a process that the platform started to keep the clipboard after the window closed, serves
-// it and gives the exit status; in the program itself, nothing. Runs before anything else.
-std::optional<int> ServeIfStartedToKeepClipboard(int argc, char** argv);
 
 } // namespace lumivik
