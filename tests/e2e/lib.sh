@@ -111,15 +111,26 @@ lumivik_wait_exit() {
 }
 
 # The processes of the program under test on this scenario's display, one id a line: the window
-# and whatever it left running.
+# and whatever it left running (its clipboard keeper, built beside it).
 lumivik_processes() {
-    local exe link dir
+    local exe keeper link dir
     exe=$(readlink -f "$LUMIVIK")
+    keeper=$(dirname "$exe")/lumivik-clipboard
     while read -r link; do
         dir=${link%/exe}
         grep -qxzF "DISPLAY=$DISPLAY" "$dir/environ" 2>/dev/null || continue
         echo "${dir#/proc/}"
-    done < <(find /proc -mindepth 2 -maxdepth 2 -name exe -lname "$exe" 2>/dev/null)
+    done < <(find /proc -mindepth 2 -maxdepth 2 -name exe \( -lname "$exe" -o -lname "$keeper" \) \
+        2>/dev/null)
+}
+
+# The keepers among them, one id a line.
+keeper_processes() {
+    local pid
+    for pid in $(lumivik_processes); do
+        [[ $(readlink "/proc/$pid/exe" 2>/dev/null) == */lumivik-clipboard ]] && echo "$pid"
+    done
+    return 0
 }
 
 # Waits up to the given seconds (default 1) until no process of the program is left.
