@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <string>
 
 #include <wayland-client.h>
 
@@ -66,7 +65,10 @@ void WaylandClipboardKeeper::KeepAfterExit() noexcept {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->ownsClipboard())
         return;
-    const std::string text = clipboard->text().toStdString();
+    Keep(clipboard->text().toStdString());
+}
+
+void WaylandClipboardKeeper::Keep(const std::string& text) noexcept {
     if (text.empty() || !OffersDataControl(display_))
         return;
     // posix_spawn leaves its arguments as they are, whatever its signature says. The type is

@@ -3,6 +3,7 @@
 #include "platform/clipboard_keeper.h"
 
 #include <memory>
+#include <string>
 
 struct wl_display;
 
@@ -21,6 +22,9 @@ public:
     explicit WaylandClipboardKeeper(wl_display* display);
 
     void KeepAfterExit() noexcept override;
+    // The part after the look at the clipboard: hands over this program's text where the
+    // compositor would drop it.
+    void Keep(const std::string& text) noexcept;
 
 private:
     wl_display* display_;

@@ -48,8 +48,9 @@ int main(int argc, char** argv) {
     // A vanished X server ends the serving through a failed write, not through a signal.
     signal(SIGPIPE, SIG_IGN);
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool served = !xcb_connection_has_error(connection) &&
-                        lumivik::ServeClipboard(connection, text, static_cast<std::uint32_t>(owner));
+    const bool served =
+        !xcb_connection_has_error(connection) &&
+        lumivik::ServeClipboard(connection, text, static_cast<std::uint32_t>(owner));
     xcb_disconnect(connection);
     return served ? 0 : 1;
 }

@@ -34,7 +34,7 @@ struct Atoms {
 
 Atoms InternAtoms(xcb_connection_t* c) {
     constexpr std::array<std::string_view, 8> Names = {
-        "CLIPBOARD", "TARGETS",    "TIMESTAMP", "UTF8_STRING", "TEXT", "text/plain;charset=utf-8",
+        "CLIPBOARD",  "TARGETS", "TIMESTAMP", "UTF8_STRING", "TEXT", "text/plain;charset=utf-8",
         "text/plain", "INCR"};
     std::array<xcb_intern_atom_cookie_t, Names.size()> cookies{};
     for (std::size_t i = 0; i < Names.size(); ++i)

@@ -441,7 +441,8 @@ private slots:
         QTest::newRow("one mebibyte as UTF8_STRING")
             << "UTF8_STRING"_ba << qsizetype{1 << 20} << true;
         QTest::newRow("one mebibyte as STRING") << "STRING"_ba << qsizetype{1 << 20} << true;
-        QTest::newRow("one mebibyte as text/plain") << "text/plain"_ba << qsizetype{1 << 20} << true;
+        QTest::newRow("one mebibyte as text/plain")
+            << "text/plain"_ba << qsizetype{1 << 20} << true;
     }
     void aLargeTextGoesInParts() {
         QFETCH(QByteArray, target);
