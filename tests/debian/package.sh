@@ -81,6 +81,20 @@ kill "$LUMIVIK_PID"
 wait "$LUMIVIK_PID" 2>/dev/null || true
 LUMIVIK_PID=""
 
+echo "-- the copied code kept after closing, by the installed keeper"
+seed_copying Hexadecimal
+lumivik_start
+click 'picFavorite(7)'
+expect_clipboard "#808080"
+click avsluta
+lumivik_wait_exit
+keeper=$(keeper_processes)
+[[ -n $keeper && $(readlink "/proc/$keeper/exe") == /usr/libexec/lumivik/lumivik-clipboard ]] ||
+    fail "no installed keeper serves the clipboard (found: ${keeper:-none})"
+[[ $(clipboard) == "#808080" ]] || fail "after closing the clipboard holds '$(clipboard)'"
+take_clipboard "from another program"
+expect_no_lumivik_left 1
+
 echo "-- apt-get purge"
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=600 lumivik \
     >"$E2E_TMP/apt.log" 2>&1 || {

@@ -15,6 +15,7 @@ fail() {
 cmake --install "$build" --prefix "$prefix" >/dev/null
 expected=(
     bin/lumivik
+    libexec/lumivik/lumivik-clipboard
     share/applications/$id.desktop
     share/icons/hicolor/scalable/apps/$id.svg
     share/man/man1/lumivik.1

@@ -111,20 +111,19 @@ lumivik_wait_exit() {
 }
 
 # The processes of the program under test on this scenario's display, one id a line: the window
-# and whatever it left running (its clipboard keeper, built beside it).
+# and whatever it left running (its clipboard keeper).
 lumivik_processes() {
-    local exe keeper link dir
+    local exe link dir
     exe=$(readlink -f "$LUMIVIK")
-    keeper=$(dirname "$exe")/lumivik-clipboard
     while read -r link; do
         dir=${link%/exe}
         grep -qxzF "DISPLAY=$DISPLAY" "$dir/environ" 2>/dev/null || continue
         echo "${dir#/proc/}"
-    done < <(find /proc -mindepth 2 -maxdepth 2 -name exe \( -lname "$exe" -o -lname "$keeper" \) \
+    done < <(find /proc -mindepth 2 -maxdepth 2 -name exe \( -lname "$exe" -o -lname '*/lumivik-clipboard' \) \
         2>/dev/null)
 }
 
-# The keepers among them, one id a line.
+# The clipboard keepers among them, one id a line.
 keeper_processes() {
     local pid
     for pid in $(lumivik_processes); do
