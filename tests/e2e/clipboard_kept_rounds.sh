@@ -13,7 +13,11 @@ for round in $(seq 50); do
     lumivik_start
     click "picFavorite($favourite)"
     expect_clipboard "$code"
-    ((round % 2)) && click avsluta || wmctrl -i -c "$WIN"
+    if ((round % 2)); then
+        click avsluta
+    else
+        wmctrl -i -c "$WIN"
+    fi
     lumivik_wait_exit
     (($(keeper_processes | wc -l) <= 2)) || fail "round $round left keepers: $(keeper_processes)"
 done
