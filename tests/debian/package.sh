@@ -2,7 +2,8 @@
 # Usage: tests/debian/package.sh DEB - checks a built package: lintian finds no errors, and, as
 # root, installing it for real gives a lumivik on the PATH that answers --version and, started
 # as its desktop entry says, opens its window with the icon and entry where a desktop looks for
-# them. The package is purged again at the end.
+# them, and that the installed keeper holds the copied code after closing (the favourite is found
+# with the print_layout of the normal build in build/). The package is purged again at the end.
 set -euo pipefail
 deb=$(realpath "$1")
 id=org.lumivik.Lumivik
@@ -31,6 +32,7 @@ if installed; then
 fi
 
 export LUMIVIK=lumivik
+export LUMIVIK_LAYOUT=${LUMIVIK_LAYOUT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/tests/e2e/print_layout}
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 we_installed=""
 finish() {
