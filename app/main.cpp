@@ -48,8 +48,6 @@ void ReportStartFailure(QtMsgType type, const QMessageLogContext& context, const
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (const auto served = lumivik::ServeIfStartedToKeepClipboard(argc, argv))
-        return *served;
     const bool hasDisplay = HasDisplay();
     // Only QApplication knows Qt's own options; without a display it reads them on the
     // offscreen platform, so that --help and --version still answer.

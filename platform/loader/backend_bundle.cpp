@@ -6,6 +6,7 @@
 #include "platform/qt/qt_pointer_mover.h"
 #include "platform/qt/qt_screen_reader.h"
 #include "platform/wayland/portal_colour_picker.h"
+#include "platform/wayland/wayland_clipboard_keeper.h"
 #include "platform/x11/x11_clipboard_keeper.h"
 #include "platform/x11/x11_pointer_mover.h"
 #include "platform/x11/x11_screen_reader.h"
@@ -58,6 +59,10 @@ std::unique_ptr<DesktopColourPicker> ChooseDesktopPicker(DesktopSession session)
 std::unique_ptr<ClipboardKeeper> ChooseClipboardKeeper(DesktopSession session) {
     if (OnX11(session)) {
         if (auto keeper = X11ClipboardKeeper::Open())
+            return keeper;
+    }
+    if (session == DesktopSession::Wayland) {
+        if (auto keeper = WaylandClipboardKeeper::Open())
             return keeper;
     }
     return std::make_unique<QtClipboardKeeper>();

@@ -4,7 +4,6 @@
 
 #include "platform/loader/backend_bundle.h"
 #include "platform/loader/desktop_session.h"
-#include "platform/x11/x11_clipboard_keeper.h"
 
 namespace lumivik {
 
@@ -16,10 +15,6 @@ void PreferWayland() {
 
 std::unique_ptr<DesktopPlatform> LoadPlatform() {
     return std::make_unique<BackendBundle>(CurrentDesktopSession());
-}
-
-std::optional<int> ServeIfStartedToKeepClipboard(int argc, char** argv) {
-    return X11ClipboardKeeper::ServeIfStartedToKeep(argc, argv);
 }
 
 } // namespace lumivik

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "platform/platform.h"
 
@@ -20,9 +19,5 @@ void PreferWayland();
 
 // The services of the desktop the program runs on. Needs the application object.
 std::unique_ptr<DesktopPlatform> LoadPlatform();
-
-// In a process that the platform started to keep the clipboard after the window closed, serves
-// it and gives the exit status; in the program itself, nothing. Runs before anything else.
-std::optional<int> ServeIfStartedToKeepClipboard(int argc, char** argv);
 
 } // namespace lumivik

@@ -4,8 +4,8 @@
 
 namespace lumivik {
 
-// Away from X11 there is nothing to do: Wayland compositors keep a closed program's clipboard
-// themselves, and Qt hands it to a clipboard manager where the platform has one.
+// Where neither X11 nor Wayland keeper applies there is nothing to do: Qt hands the clipboard to
+// a clipboard manager where the platform has one.
 class QtClipboardKeeper : public ClipboardKeeper {
 public:
     void KeepAfterExit() noexcept override {}

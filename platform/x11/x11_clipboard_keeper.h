@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "platform/clipboard_keeper.h"
 
@@ -11,7 +10,7 @@ namespace lumivik {
 
 // On X11 the clipboard lives in the program that set it. When this program still holds it as it
 // closes, a clipboard manager, where one runs, takes the text over from Qt as the program exits;
-// where none runs, a detached copy of this executable keeps serving the text until another
+// where none runs, the small detached lumivik-clipboard keeps serving the text until another
 // program takes the clipboard or the X server ends. Each new one replaces the one before, since
 // taking the clipboard ends its holder.
 class X11ClipboardKeeper : public ClipboardKeeper {
@@ -21,10 +20,6 @@ public:
     explicit X11ClipboardKeeper(xcb_connection_t* connection);
 
     void KeepAfterExit() noexcept override;
-
-    // In the process that KeepAfterExit starts, serves the clipboard and gives the exit status;
-    // in any other process, nothing.
-    static std::optional<int> ServeIfStartedToKeep(int argc, char** argv);
 
 private:
     xcb_connection_t* connection_;

@@ -2,7 +2,9 @@
 # Usage: tests/debian/package.sh DEB - checks a built package: lintian finds no errors, it depends
 # on the ABI of the Qt it was built with, and, as root, installing it for real gives a lumivik on
 # the PATH that answers --version and, started as its desktop entry says, opens its window with
-# the icon and entry where a desktop looks for them. The package is purged again at the end.
+# the icon and entry where a desktop looks for them, and that the installed keeper holds the
+# copied code after closing (the favourite is found with the print_layout of the normal build in
+# build/). The package is purged again at the end.
 set -euo pipefail
 deb=$(realpath "$1")
 id=org.lumivik.Lumivik
@@ -41,6 +43,7 @@ if installed; then
 fi
 
 export LUMIVIK=lumivik
+export LUMIVIK_LAYOUT=${LUMIVIK_LAYOUT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/tests/e2e/print_layout}
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 we_installed=""
 finish() {
@@ -92,6 +95,20 @@ grep -qx 'Icon (128 x 128)' <<<"$icons" ||
 kill "$LUMIVIK_PID"
 wait "$LUMIVIK_PID" 2>/dev/null || true
 LUMIVIK_PID=""
+
+echo "-- the copied code kept after closing, by the installed keeper"
+seed_copying Hexadecimal
+lumivik_start
+click 'picFavorite(7)'
+expect_clipboard "#808080"
+click avsluta
+lumivik_wait_exit
+keeper=$(keeper_processes)
+[[ -n $keeper && $(readlink "/proc/$keeper/exe") == /usr/libexec/lumivik/lumivik-clipboard ]] ||
+    fail "no installed keeper serves the clipboard (found: ${keeper:-none})"
+[[ $(clipboard) == "#808080" ]] || fail "after closing the clipboard holds '$(clipboard)'"
+take_clipboard "from another program"
+expect_no_lumivik_left 1
 
 echo "-- apt-get purge"
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=600 lumivik \

@@ -17,6 +17,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 expected=(
     bin/lumivik
     share/bash-completion/completions/lumivik
+    libexec/lumivik/lumivik-clipboard
     share/applications/$id.desktop
     share/icons/hicolor/scalable/apps/$id.svg
     share/man/man1/lumivik.1

@@ -6,16 +6,9 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin
 e2e_window_manager
 
-# The code of favourite 7 (0xC0C0C0 in the QuickBASIC colours), and the other processes of the
-# program besides its window.
+# The code of favourite 7 (0xC0C0C0 in the QuickBASIC colours), and the keepers the program left.
 favourite_code="#808080"
-servers() {
-    local pid
-    for pid in $(lumivik_processes); do
-        [[ $pid != "$LUMIVIK_PID" ]] && echo "$pid"
-    done
-    return 0
-}
+servers() { keeper_processes; }
 
 seed_copying Hexadecimal
 lumivik_start
@@ -35,6 +28,9 @@ for target in UTF8_STRING STRING TEXT text/plain; do
 done
 [[ -z $(clipboard_as image/png) ]] || fail "a target that is not text was answered"
 [[ $(servers | wc -l) == 1 ]] || fail "expected one serving process, found: $(servers)"
+# Small: it holds the code for as long as nobody copies anything else, which can be days.
+rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$(servers)/status")
+[[ -n ${LUMIVIK_SANITIZED:-} ]] || ((rss <= 3072)) || fail "the keeper's resident set is $rss KiB"
 
 # A new start copies again: it takes the clipboard, so the serving process ends.
 lumivik_start

@@ -111,7 +111,7 @@ lumivik_wait_exit() {
 }
 
 # The processes of the program under test on this scenario's display, one id a line: the window
-# and whatever it left running.
+# and whatever it left running (its clipboard keeper).
 lumivik_processes() {
     local exe link dir
     exe=$(readlink -f "$LUMIVIK")
@@ -119,7 +119,17 @@ lumivik_processes() {
         dir=${link%/exe}
         grep -qxzF "DISPLAY=$DISPLAY" "$dir/environ" 2>/dev/null || continue
         echo "${dir#/proc/}"
-    done < <(find /proc -mindepth 2 -maxdepth 2 -name exe -lname "$exe" 2>/dev/null)
+    done < <(find /proc -mindepth 2 -maxdepth 2 -name exe \( -lname "$exe" -o -lname '*/lumivik-clipboard' \) \
+        2>/dev/null)
+}
+
+# The clipboard keepers among them, one id a line.
+keeper_processes() {
+    local pid
+    for pid in $(lumivik_processes); do
+        [[ $(readlink "/proc/$pid/exe" 2>/dev/null) == */lumivik-clipboard ]] && echo "$pid"
+    done
+    return 0
 }
 
 # Waits up to the given seconds (default 1) until no process of the program is left.

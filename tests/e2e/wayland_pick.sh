@@ -2,15 +2,17 @@
 # The program as a native Wayland client on headless sway, with a stand-in desktop portal on a
 # private session bus: typing, automatic copying to the Wayland clipboard, a pick through the
 # portal, a cancelled pick, and closing with "Avsluta". sway refuses to run as root, so as root
-# everything runs as an unprivileged user from a copy in a folder that user can read.
+# everything runs as an unprivileged user from a copy in a folder that user can read. Given the
+# name of another scenario beside wayland_session.sh, runs that one in the same way.
 set -euo pipefail
 : "${LUMIVIK:?LUMIVIK must name the program to test}"
+scenario=${1:-wayland_session.sh}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 cp "$LUMIVIK" "$work/lumivik"
-cp "$here/wayland_session.sh" "$here/../platform/wayland/stand_in_portal.py" \
+cp "$here/$scenario" "$here/../platform/wayland/stand_in_portal.py" \
     "$here/on_private_bus.sh" "$here/private-session-bus.conf" \
     "$work/"
 # A sanitizer build reads its suppressions from the source tree: take them along, with those of
@@ -31,4 +33,4 @@ if ((EUID == 0)); then
 fi
 "${as_user[@]}" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM \
     -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS ASAN_OPTIONS="$asan" LSAN_OPTIONS="$lsan" HOME="$work/home" \
-    bash "$work/on_private_bus.sh" bash "$work/wayland_session.sh" "$work"
+    bash "$work/on_private_bus.sh" bash "$work/$scenario" "$work"

@@ -1,6 +1,8 @@
 // The process that keeps the clipboard after the window closes, on a real X server: a server
-// runs on a connection of its own in a thread, and the test asks for the clipboard as pasting
-// programs do.
+// runs on a connection of its own in a thread, or the keeper runs as the program starts it, and
+// the test asks for the clipboard as pasting programs do.
+#include "platform/x11/keeper/x11_clipboard_server.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -16,9 +18,8 @@
 #include <xcb/xcb.h>
 
 #include <QByteArray>
+#include <QProcess>
 #include <QTest>
-
-#include "platform/x11/x11_clipboard_server.h"
 
 using namespace lumivik;
 using namespace Qt::StringLiterals;
@@ -51,7 +52,19 @@ struct Answer {
     QByteArray type;
     QByteArray bytes;
     int format = 0;
+    // The bytes came in parts (INCR).
+    bool inParts = false;
 };
+
+// A large text whose every line differs, so that a part lost, doubled or out of order shows.
+QByteArray NumberedLines(qsizetype size) {
+    QByteArray text;
+    text.reserve(size);
+    for (int line = 0; text.size() < size; ++line)
+        text += QByteArray::number(line).rightJustified(10, '0') + ' ';
+    text.truncate(size);
+    return text;
+}
 
 // A program on the test's own connection, with a window to receive answers on.
 class Client {
@@ -112,11 +125,32 @@ public:
         const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event.get());
         if (notify->property == XCB_NONE)
             return std::nullopt;
-        const Owned<xcb_get_property_reply_t> reply(
-            xcb_get_property_reply(c_,
-                                   xcb_get_property(c_, 1, window_, notify->property,
-                                                    XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 16),
-                                   nullptr));
+        std::optional<Answer> answer = Take(notify->property);
+        if (!answer || answer->type != "INCR")
+            return answer;
+        // Deleting the size asks for the first part; each part taken asks for the next, until
+        // an empty one.
+        Answer whole{.type = {}, .bytes = {}, .format = 0, .inParts = true};
+        for (;;) {
+            if (!WaitForNewValue(notify->property))
+                return std::nullopt;
+            const std::optional<Answer> part = Take(notify->property);
+            if (!part)
+                return std::nullopt;
+            if (part->bytes.isEmpty())
+                return whole;
+            whole.type = part->type;
+            whole.format = part->format;
+            whole.bytes += part->bytes;
+        }
+    }
+
+private:
+    // Reads the property and deletes it.
+    std::optional<Answer> Take(xcb_atom_t property) {
+        const Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            c_, xcb_get_property(c_, 1, window_, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 20),
+            nullptr));
         if (!reply)
             return std::nullopt;
         Answer answer;
@@ -125,6 +159,15 @@ public:
         answer.bytes = QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
                                   xcb_get_property_value_length(reply.get()));
         return answer;
+    }
+
+    bool WaitForNewValue(xcb_atom_t property) {
+        while (const auto event = WaitFor(XCB_PROPERTY_NOTIFY)) {
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+            if (notify->atom == property && notify->state == XCB_PROPERTY_NEW_VALUE)
+                return true;
+        }
+        return false;
     }
 
 private:
@@ -189,6 +232,46 @@ private:
     std::atomic<bool> done_ = false;
     std::atomic<bool> took_ = false;
     std::thread thread_;
+};
+
+// lumivik-clipboard, started as the program starts it: the text on its standard input and the
+// window that may be replaced as its argument.
+class RunningKeeper {
+public:
+    explicit RunningKeeper(const QByteArray& text, const QString& owner = u"0"_s) {
+        keeper_.start(QStringLiteral(LUMIVIK_KEEPER), {owner});
+        keeper_.waitForStarted();
+        keeper_.write(text);
+        keeper_.closeWriteChannel();
+    }
+    ~RunningKeeper() {
+        if (keeper_.state() != QProcess::NotRunning) {
+            keeper_.kill();
+            keeper_.waitForFinished();
+        }
+    }
+    RunningKeeper(const RunningKeeper&) = delete;
+    RunningKeeper& operator=(const RunningKeeper&) = delete;
+
+    bool Serving(Client& client) {
+        for (int i = 0; i < 500 && keeper_.state() != QProcess::NotRunning; ++i) {
+            const xcb_window_t owner = client.Owner();
+            if (owner != XCB_NONE && owner != client.Window())
+                return true;
+            keeper_.waitForFinished(10);
+        }
+        return false;
+    }
+    // The exit status once it ended within the limit.
+    std::optional<int> EndsWithin(std::chrono::milliseconds limit) {
+        if (!keeper_.waitForFinished(static_cast<int>(limit.count())) ||
+            keeper_.exitStatus() != QProcess::NormalExit)
+            return std::nullopt;
+        return keeper_.exitCode();
+    }
+
+private:
+    QProcess keeper_;
 };
 
 } // namespace
@@ -344,6 +427,112 @@ private slots:
         xcb_flush(client.Connection());
         QVERIFY(server.EndsWithin(std::chrono::seconds(1)));
         QCOMPARE(client.Owner(), xcb_window_t{XCB_NONE});
+    }
+
+    // A text larger than one part goes in parts, whole and in order, in every text form.
+    void aLargeTextGoesInParts_data() {
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<bool>("inParts");
+        QTest::newRow("a quarter mebibyte goes at once")
+            << "UTF8_STRING"_ba << qsizetype{256 * 1024} << false;
+        QTest::newRow("a byte more goes in two parts")
+            << "UTF8_STRING"_ba << qsizetype{256 * 1024 + 1} << true;
+        QTest::newRow("one mebibyte as UTF8_STRING")
+            << "UTF8_STRING"_ba << qsizetype{1 << 20} << true;
+        QTest::newRow("one mebibyte as STRING") << "STRING"_ba << qsizetype{1 << 20} << true;
+        QTest::newRow("one mebibyte as text/plain")
+            << "text/plain"_ba << qsizetype{1 << 20} << true;
+    }
+    void aLargeTextGoesInParts() {
+        QFETCH(QByteArray, target);
+        QFETCH(qsizetype, size);
+        QFETCH(bool, inParts);
+        const QByteArray text = NumberedLines(size);
+        Client client;
+        RunningServer server(text.toStdString(), XCB_NONE);
+        QVERIFY(server.Serving(client));
+        for (int round = 0; round < 2; ++round) {
+            const std::optional<Answer> answer = client.Convert(target);
+            QVERIFY(answer);
+            QCOMPARE(answer->inParts, inParts);
+            QCOMPARE(answer->type, target);
+            QCOMPARE(answer->format, 8);
+            QCOMPARE(answer->bytes.size(), text.size());
+            QVERIFY(answer->bytes == text);
+        }
+        client.TakeClipboard();
+        QVERIFY(server.EndsWithin(std::chrono::seconds(1)));
+    }
+
+    // A requestor that goes in the middle of a transfer leaves the server serving others.
+    void aRequestorThatGoesMidwayLeavesTheServerServing() {
+        Client client;
+        const QByteArray text = NumberedLines(1 << 20);
+        RunningServer server(text.toStdString(), XCB_NONE);
+        QVERIFY(server.Serving(client));
+        {
+            Client leaving;
+            xcb_convert_selection(leaving.Connection(), leaving.Window(),
+                                  Atom(leaving.Connection(), "CLIPBOARD"),
+                                  Atom(leaving.Connection(), "UTF8_STRING"),
+                                  Atom(leaving.Connection(), "TEST_ANSWER"), XCB_CURRENT_TIME);
+            xcb_flush(leaving.Connection());
+            QTest::qSleep(100);
+        }
+        const std::optional<Answer> answer = client.Convert("UTF8_STRING");
+        QVERIFY(answer);
+        QVERIFY(answer->bytes == text);
+        client.TakeClipboard();
+        QVERIFY(server.EndsWithin(std::chrono::seconds(1)));
+    }
+
+    // The executable as the program starts it.
+    void theKeeperServesItsInputUntilTheClipboardIsTaken_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("a code") << "#808080"_ba;
+        QTest::newRow("one mebibyte, in parts") << NumberedLines(1 << 20);
+    }
+    void theKeeperServesItsInputUntilTheClipboardIsTaken() {
+        QFETCH(QByteArray, text);
+        Client client;
+        RunningKeeper keeper(text);
+        QVERIFY(keeper.Serving(client));
+        const std::optional<Answer> answer = client.Convert("UTF8_STRING");
+        QVERIFY(answer);
+        QCOMPARE(answer->inParts, text.size() > 256 * 1024);
+        QVERIFY(answer->bytes == text);
+        client.TakeClipboard();
+        QCOMPARE(keeper.EndsWithin(std::chrono::seconds(1)), std::optional<int>(0));
+    }
+
+    void theKeeperEndsWithTheXServerConnection() {
+        Client client;
+        RunningKeeper keeper("#000080");
+        QVERIFY(keeper.Serving(client));
+        xcb_kill_client(client.Connection(), client.Owner());
+        xcb_flush(client.Connection());
+        QVERIFY(keeper.EndsWithin(std::chrono::seconds(1)));
+    }
+
+    // A program that copied after the closing one keeps its clipboard: the keeper gives up.
+    void theKeeperLeavesAClipboardTakenSince() {
+        Client client;
+        client.TakeClipboard();
+        RunningKeeper keeper("#800000", u"0x1234567"_s);
+        QCOMPARE(keeper.EndsWithin(std::chrono::seconds(5)), std::optional<int>(1));
+        QCOMPARE(client.Owner(), client.Window());
+    }
+
+    void theKeeperRefusesAWrongArgument_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("not a number") << u"window"_s;
+        QTest::newRow("nothing") << QString();
+    }
+    void theKeeperRefusesAWrongArgument() {
+        QFETCH(QString, argument);
+        RunningKeeper keeper("#800000", argument);
+        QCOMPARE(keeper.EndsWithin(std::chrono::seconds(5)), std::optional<int>(2));
     }
 };
 

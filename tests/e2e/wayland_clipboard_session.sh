@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# The clipboard after closing on Wayland, run by wayland_pick.sh on a session bus of its own:
+# headless sway offers data control and drops a closed client's clipboard, so the copied code is
+# handed to wl-copy, which keeps it until another program copies. With copying off nothing is
+# started and the clipboard keeps what it held.
+set -euo pipefail
+work=$1
+export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+export LC_ALL=C.UTF-8
+mkdir -p "$XDG_CONFIG_HOME/Lumivik" "$XDG_CACHE_HOME" "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+settings=$XDG_CONFIG_HOME/Lumivik/Lumivik.ini
+log=$work/lumivik.log
+sway_pid="" lumivik_pid=""
+
+# True while the process runs (an ended one waiting to be reaped counts as ended).
+running() {
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+    [[ $state != Z* ]]
+}
+
+# The wl-copy processes serving this session's clipboard, one id a line.
+keepers() {
+    local pid
+    for pid in $(pgrep -x wl-copy); do
+        running "$pid" || continue
+        grep -qxzF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" "/proc/$pid/environ" 2>/dev/null && echo "$pid"
+    done
+    return 0
+}
+
+cleanup() {
+    local pid
+    for pid in $lumivik_pid $(keepers) $sway_pid; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in $lumivik_pid $sway_pid; do
+        wait "$pid" 2>/dev/null || true
+    done
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+
+fail() {
+    echo "FAIL: $*" >&2
+    for file in "$log" "$work/sway.log"; do
+        [[ -s $file ]] && { echo "--- $(basename "$file")" >&2; cat "$file" >&2; }
+    done
+    exit 1
+}
+
+# Runs a check every 0.1 s until it holds, for at most the given tenths of a second.
+within() {
+    local tenths=$1 what=$2
+    shift 2
+    for _ in $(seq "$tenths"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    fail "$what"
+}
+
+cat >"$work/sway.conf" <<CONF
+output HEADLESS-1 resolution 1280x1024 position 0 0
+xwayland disable
+default_border none
+default_floating_border none
+CONF
+WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
+sway_pid=$!
+sockets() {
+    local display ipc
+    display=$(cd "$XDG_RUNTIME_DIR" && ls wayland-[0-9]* 2>/dev/null | grep -v lock | head -n 1)
+    ipc=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -n 1)
+    [[ -n $display && -n $ipc ]] || return 1
+    export WAYLAND_DISPLAY=$display SWAYSOCK=$ipc
+}
+within 300 "sway did not start" sockets
+within 300 "sway does not answer" swaymsg -q -t get_version
+
+clipboard() { wl-paste --no-newline 2>/dev/null || true; }
+clipboard_holds() { [[ $(clipboard) == "$1" ]]; }
+mapped() {
+    kill -0 "$lumivik_pid" 2>/dev/null || fail "the program ended at start-up"
+    swaymsg -t get_tree | grep -q '"name": "Spektrova v1.0"'
+}
+ended() { ! kill -0 "$lumivik_pid" 2>/dev/null; }
+gone() { ! running "$1"; }
+keys() { wtype -s 1500 "$@"; }
+tabs() { local i; for ((i = 0; i < $1; i++)); do printf -- '-k\nTab\n'; done; }
+
+# Starts the program with automatic copying of the Hex code on (1) or off (0), types 200 into
+# decRed (four Tabs from txtHexValue) and closes the window: by "Avsluta", eighteen Tabs on, or
+# as its close box does.
+round() {
+    local copying=$1 closing=$2 status=0
+    printf '[ColorSettings]\nAutoCopy=%s\nDecimal=False\nHexadecimal=True\nHtml=False\nVB=False\n' \
+        "$copying" >"$settings"
+    "$work/lumivik" >>"$log" 2>&1 &
+    lumivik_pid=$!
+    within 300 "the window did not appear" mapped
+    mapfile -t to_decred < <(tabs 4)
+    keys "${to_decred[@]}" 200
+    if ((copying)); then
+        within 300 "typing into decRed did not reach the clipboard" clipboard_holds "#C80000"
+    fi
+    if [[ $closing == avsluta ]]; then
+        mapfile -t to_avsluta < <(tabs 18)
+        keys "${to_avsluta[@]}" -k space
+    else
+        swaymsg -q '[title="^Spektrova v1\.0$"] kill'
+    fi
+    within 300 "the program did not end" ended
+    wait "$lumivik_pid" || status=$?
+    lumivik_pid=""
+    ((status == 0)) || fail "the program ended with status $status"
+    grep -qx 'Current%20Color=200' "$settings" || fail "settings: $(cat "$settings")"
+}
+
+# Copying on, closed by "Avsluta": the code stays, kept by one wl-copy, also 5 s later.
+round 1 avsluta
+within 30 "after closing the clipboard holds '$(clipboard)'" clipboard_holds "#C80000"
+sleep 5
+clipboard_holds "#C80000" || fail "5 s after closing the clipboard holds '$(clipboard)'"
+[[ $(keepers | wc -l) == 1 ]] || fail "expected one keeper, found: $(keepers)"
+[[ $(wl-paste --list-types) == *text/plain* ]] || fail "the keeper offers: $(wl-paste --list-types)"
+
+# Another program copies: the keeper ends within a second.
+keeper=$(keepers)
+wl-copy other
+within 10 "the keeper did not end when another program copied" gone "$keeper"
+clipboard_holds other || fail "the clipboard holds '$(clipboard)', not what was copied last"
+
+# Copying on, closed as by the close box: the program took the clipboard from the other
+# program, and one keeper is left.
+round 1 closebox
+within 30 "after the close box the clipboard holds '$(clipboard)'" clipboard_holds "#C80000"
+within 10 "expected one keeper, found: $(keepers)" test "$(keepers | wc -l)" == 1
+
+# Copying off: nothing is started, and the clipboard keeps what it held.
+wl-copy before
+within 10 "wl-copy did not take the clipboard" clipboard_holds before
+held=$(keepers)
+round 0 avsluta
+sleep 1
+clipboard_holds before || fail "with copying off the clipboard holds '$(clipboard)'"
+[[ $(keepers) == "$held" ]] || fail "with copying off the keepers are $(keepers), before $held"
+grep -q 'could not be kept' "$log" && fail "a keep was reported"
+echo "PASS: wayland_clipboard"
