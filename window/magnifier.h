@@ -19,8 +19,8 @@ public:
     static constexpr int CellSize = 8;
 
     // A window of its own that goes with the owner's: hidden with it, and shown only while the
-    // owner is.
-    explicit Magnifier(QWidget* owner);
+    // owner is. It keeps to the monitors the screen reports (none: the toolkit's screens).
+    Magnifier(QWidget* owner, ScreenReader* screen);
 
     // Shows an area read around the pointer, the pointer's pixel at its centre, and moves beside
     // it. When neither the place nor a pixel changed since the last call, nothing is done.
@@ -35,6 +35,7 @@ protected:
 private:
     void Place();
 
+    ScreenReader* screen_;
     ScreenArea area_;
 };
 
