@@ -67,14 +67,14 @@ void X11ScreenReader::Use(xcb_connection_t* connection) {
     }
     pointerRoot_ = firstRoot_;
     layout_ = PixelLayout{};
-    monitors_.clear();
-    monitorsKnown_ = false;
 }
 
 // The connection goes to the display that DISPLAY names, which is Qt's unless the program was
 // started with -display; a server whose first screen differs from the application's is not
 // the same one and is left alone.
 void X11ScreenReader::BeginPick() {
+    picking_ = true;
+    monitorsKnown_ = false;
     if (own_ || !shared_)
         return;
     xcb_connection_t* own = xcb_connect(nullptr, nullptr);
@@ -87,6 +87,8 @@ void X11ScreenReader::BeginPick() {
 }
 
 void X11ScreenReader::EndPick() {
+    picking_ = false;
+    monitorsKnown_ = false;
     if (!own_)
         return;
     Use(shared_);
@@ -160,7 +162,7 @@ std::vector<ScreenRect> X11ScreenReader::Monitors() {
     if (monitorsKnown_)
         return monitors_;
     std::vector<ScreenRect> monitors = AskMonitors();
-    if (own_) {
+    if (picking_) {
         monitors_ = monitors;
         monitorsKnown_ = true;
     }

@@ -70,7 +70,8 @@ private:
     int rootWidth_ = 0;
     int rootHeight_ = 0;
     PixelLayout layout_;
-    // The monitors as asked during this pick, while monitorsKnown_.
+    bool picking_ = false;
+    // The monitors as first asked during this pick, while monitorsKnown_.
     std::vector<ScreenRect> monitors_;
     bool monitorsKnown_ = false;
     ScreenProblem problem_;

@@ -44,7 +44,7 @@ set_monitors() {
     local output=screen i=0 w h x y
     for monitor in "$@"; do
         IFS='x+' read -r w h x y <<<"$monitor"
-        xrandr --setmonitor "m$i" "$w/$((w / 4))x$h/$((h / 4))+$x+$y" "$output" ||
+        xrandr --setmonitor "m$i" "$w/$((w / 4))x$h/$((h / 4))+$x+$y" "$output" >/dev/null ||
             fail "no monitor $monitor"
         output=none
         i=$((i + 1))
@@ -65,10 +65,16 @@ monitor_of() {
         END { print chosen }'
 }
 
+# Waits until the pointer is at x, y: the program moves it when it handles the key.
 expect_pointer() {
+    # shellcheck disable=SC2034 # getmouselocation sets all four
     local X Y SCREEN WINDOW
-    eval "$(xdotool getmouselocation --shell)"
-    [[ $X == "$1" && $Y == "$2" ]] || fail "$ROW: the pointer is at $X, $Y, expected $1, $2"
+    for _ in $(seq 50); do
+        eval "$(xdotool getmouselocation --shell)"
+        [[ $X == "$1" && $Y == "$2" ]] && return 0
+        sleep 0.05
+    done
+    fail "$ROW: the pointer is at $X, $Y, expected $1, $2"
 }
 
 magnifiers() {
@@ -148,7 +154,8 @@ pick_at() {
 }
 
 # One row: its name, the screen's size, the scale of the window's monitor, its monitors, the
-# settings (Xft.dpi=N for the X resource, else environment variables) and the points "x,y,dx,dy".
+# settings (Xft.dpi=N for the X resource, else environment variables), the points "x,y,dx,dy"
+# and, if given, arrows that meet an edge: "x y keys lastX lastY" (keys joined with commas).
 row() {
     (
         # shellcheck source=tests/e2e/lib.sh
@@ -173,32 +180,33 @@ row() {
             IFS=, read -r x y dx dy <<<"$point"
             pick_at "$x" "$y" "$dx" "$dy"
         done
-        [[ -n ${7:-} ]] && "$7"
+        if [[ -n ${7:-} ]]; then
+            # shellcheck disable=SC2086 # a command and its words
+            arrows_stop $7
+        fi
         echo "row passed: $ROW"
     ) || exit 1
 }
 
-# The arrows stop at the edges of the whole screen: Right at the last column and Shift+Down past
-# the last row leave the pointer on the screen, and Enter picks the corner.
-edges_stop_the_arrows() {
-    take_clipboard "before the corner"
+# The arrows stop at the edges of the whole screen: from x, y the keys would go past an edge,
+# and leave the pointer on the screen's last pixel there instead, where Enter picks.
+arrows_stop() {
+    local x=$1 y=$2 keys=${3//,/ } lastX=$4 lastY=$5
+    take_clipboard "before the keys to the edge"
     press chkCapture
-    xdotool mousemove 1598 1195
-    expect_magnifier 1598 1195
-    xdotool key Right
-    expect_pointer 1599 1195
-    xdotool key Right
-    expect_pointer 1599 1195
-    xdotool key shift+Down
-    expect_pointer 1599 1199
-    expect_magnifier 1599 1199
+    xdotool mousemove "$x" "$y"
+    expect_magnifier "$x" "$y"
+    # shellcheck disable=SC2086 # one key a word
+    xdotool key $keys
+    expect_pointer "$lastX" "$lastY"
+    expect_magnifier "$lastX" "$lastY"
     xdotool key Return
-    expect_clipboard "$(pattern 1599 1199)"
+    expect_clipboard "$(pattern "$lastX" "$lastY")"
 }
 
 row "scale 1.875 (Xft.dpi 144, QT_SCALE_FACTOR 1.25), last column" 1600x1200 1.875 \
     "1600x1200+0+0" "Xft.dpi=144 QT_SCALE_FACTOR=1.25" "1599,938,1,0 1599,1100,1,0" \
-    edges_stop_the_arrows
+    "1598 1195 Right,Right,shift+Down 1599 1199"
 row "seam at x 1600, QT_SCREEN_SCALE_FACTORS 1.5;1" 3200x1200 1.5 \
     "1600x1200+0+0 1600x1200+1600+0" "QT_SCREEN_SCALE_FACTORS=1.5;1" "1600,600,1,0"
 row "seam at x 1600, QT_SCALE_FACTOR 1.5" 3200x1200 1.5 \
@@ -210,5 +218,6 @@ row "stacked, seam at y 1024, QT_SCALE_FACTOR 1.5" 1280x2048 1.5 \
 row "a point no monitor shows" 2880x1200 1 \
     "1600x1200+0+0 1280x1024+1600+0" "" "2000,1100,1,0 2879,1199,1,0"
 row "scale 1" 1280x1024 1 "1280x1024+0+0" "" "37,45,1,0 1279,1023,1,0"
-row "scale 2" 1280x1024 2 "1280x1024+0+0" "QT_SCALE_FACTOR=2" "37,45,1,0 1279,1023,0,1"
+row "scale 2" 1280x1024 2 "1280x1024+0+0" "QT_SCALE_FACTOR=2" "37,45,1,0 1279,1023,0,1" \
+    "1 3 Left,Left,shift+Up 0 0"
 echo "PASS: $(basename "$0" .sh)"
