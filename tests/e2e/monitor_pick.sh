@@ -181,7 +181,7 @@ row() {
             pick_at "$x" "$y" "$dx" "$dy"
         done
         if [[ -n ${7:-} ]]; then
-            # shellcheck disable=SC2086 # a command and its words
+            # shellcheck disable=SC2086 # its five words
             arrows_stop $7
         fi
         echo "row passed: $ROW"
