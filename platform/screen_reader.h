@@ -16,6 +16,15 @@ struct ScreenPoint {
     bool operator==(const ScreenPoint&) const = default;
 };
 
+// A rectangle of the screen in device pixels.
+struct ScreenRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const ScreenRect&) const = default;
+};
+
 // A screen resource taken for one pixel read and given back right after it; 0 is none.
 using ScreenHandle = std::uintptr_t;
 constexpr ScreenHandle NoScreenHandle = 0;
@@ -55,6 +64,10 @@ public:
     virtual void ReleaseDC(ScreenHandle handle) = 0;
     // The pixel's colour 0x00BBGGRR, or InvalidColour (also for NoScreenHandle).
     virtual PackedColour GetPixel(ScreenHandle handle, int x, int y) = 0;
+    // The monitors the screen is shown on, in the device pixels the reads count in, as the
+    // display server itself reports them; empty when it does not tell. Between BeginPick and
+    // EndPick a reader may answer from what it learnt at the pick's start.
+    virtual std::vector<ScreenRect> Monitors() { return {}; }
     // The pixels of the rectangle at x, y. Pixel by pixel here; a reader that can fetch the whole
     // area at once does so in one request.
     virtual ScreenArea GetPixels(ScreenHandle handle, int x, int y, int width, int height) {

@@ -39,7 +39,7 @@ void frmRGB::WireCapturePanel() {
         Form_KeyDown(keyCode, shift);
     };
     if (platform_.magnifier)
-        magnifier_ = std::make_unique<Magnifier>(form_.Window());
+        magnifier_ = std::make_unique<Magnifier>(form_.Window(), platform_.screen);
 }
 
 // Arms a pick. Unchecking, by the user or by the pick itself, leaves everything as it is.

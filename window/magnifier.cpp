@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <QScreen>
 
-#include <cmath>
 #include <utility>
+#include <vector>
 
 namespace lumivik {
 
@@ -35,35 +35,20 @@ QColor ToQColor(PackedColour colour) {
     return QColor(c.red, c.green, c.blue);
 }
 
-// The logical point of a device pixel, and the screen that shows it. A device pixel counts from
-// its screen's top left corner, the logical size scaled by the pixel ratio, as the screen reader
-// counts it.
-struct OnScreen {
-    QPoint point;
-    QRect screen;
-};
-
-OnScreen Locate(ScreenPoint device) {
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect geometry = screen->geometry();
-        const qreal ratio = screen->devicePixelRatio();
-        const QRect native(geometry.topLeft(), geometry.size() * ratio);
-        if (!native.contains(device.x, device.y))
-            continue;
-        const QPoint offset(static_cast<int>(std::floor((device.x - native.x()) / ratio)),
-                            static_cast<int>(std::floor((device.y - native.y()) / ratio)));
-        return {geometry.topLeft() + offset, geometry};
-    }
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const QRect geometry = primary ? primary->geometry() : QRect(0, 0, 640, 480);
-    return {QPoint(device.x, device.y), geometry};
+// The monitors in device pixels, each with the toolkit's mapping of it.
+std::vector<MagnifierMonitor> Monitors(ScreenReader* reader) {
+    std::vector<ToolkitScreen> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.push_back({screen->geometry(), screen->devicePixelRatio()});
+    return MatchMonitors(reader ? reader->Monitors() : std::vector<ScreenRect>{}, screens);
 }
 
 } // namespace
 
-Magnifier::Magnifier(QWidget* owner)
+Magnifier::Magnifier(QWidget* owner, ScreenReader* screen)
     : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                         Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint) {
+                         Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint),
+      screen_(screen) {
     setObjectName(QStringLiteral("magnifier"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -143,9 +128,14 @@ QString Magnifier::Caption() const {
            QString::fromStdString(HexCodeText(HexCode(ChannelsOf(colour))));
 }
 
+// Placed in the device pixels of the monitor under the pointer, as the display server counts
+// them: the toolkit's logical screens, scaled back, can miss a monitor's last row or column.
 void Magnifier::Place() {
-    const OnScreen at = Locate({area_.origin.x + Radius, area_.origin.y + Radius});
-    move(MagnifierPlace(at.point, size(), at.screen));
+    const std::vector<MagnifierMonitor> monitors = Monitors(screen_);
+    if (monitors.empty())
+        return;
+    const QPoint pointer(area_.origin.x + Radius, area_.origin.y + Radius);
+    move(MagnifierPlace(pointer, size(), monitors[MonitorFor(pointer, monitors)]));
 }
 
 // Each pixel fills its cell but for the cell's top and left line, which are the grid: so the

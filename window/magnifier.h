@@ -23,8 +23,8 @@ public:
     static constexpr int RestMilliseconds = 300;
 
     // A window of its own that goes with the owner's: hidden with it, and shown only while the
-    // owner is.
-    explicit Magnifier(QWidget* owner);
+    // owner is. It keeps to the monitors the screen reports (none: the toolkit's screens).
+    Magnifier(QWidget* owner, ScreenReader* screen);
 
     // Shows an area read around the pointer, the pointer's pixel at its centre, and moves beside
     // it. When neither the place nor a pixel changed since the last call, nothing is redrawn.
@@ -49,6 +49,7 @@ private:
         bool operator==(const Centre&) const = default;
     };
 
+    ScreenReader* screen_;
     ScreenArea area_;
     struct {
         Centre centre;

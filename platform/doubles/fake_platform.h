@@ -135,6 +135,8 @@ public:
         return area;
     }
 
+    std::vector<ScreenRect> Monitors() override { return monitors; }
+
     // Moves the pointer onto a pixel of the given colour.
     void PointAt(int x, int y, PackedColour colour) {
         pointer = {x, y};
@@ -146,6 +148,8 @@ public:
     bool screenReadable = true;
     PackedColour background = 0;
     std::map<std::pair<int, int>, PackedColour> pixels;
+    // None: the reader does not tell, as readers other than the direct X11 one.
+    std::vector<ScreenRect> monitors;
 
     bool picking = false;
     int picksBegun = 0;

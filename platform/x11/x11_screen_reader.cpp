@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdlib>
 
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
@@ -72,6 +73,8 @@ void X11ScreenReader::Use(xcb_connection_t* connection) {
 // started with -display; a server whose first screen differs from the application's is not
 // the same one and is left alone.
 void X11ScreenReader::BeginPick() {
+    picking_ = true;
+    monitorsKnown_ = false;
     if (own_ || !shared_)
         return;
     xcb_connection_t* own = xcb_connect(nullptr, nullptr);
@@ -84,6 +87,8 @@ void X11ScreenReader::BeginPick() {
 }
 
 void X11ScreenReader::EndPick() {
+    picking_ = false;
+    monitorsKnown_ = false;
     if (!own_)
         return;
     Use(shared_);
@@ -149,6 +154,47 @@ ScreenArea X11ScreenReader::GetPixels(ScreenHandle handle, int x, int y, int wid
     }
     problem_.Report("the X server refused to give pixels of the root window");
     return area;
+}
+
+// Monitors change seldom, and a pick is short: its first answer stands for the rest of it, so
+// that the reads of every tick stay the only requests.
+std::vector<ScreenRect> X11ScreenReader::Monitors() {
+    if (monitorsKnown_)
+        return monitors_;
+    std::vector<ScreenRect> monitors = AskMonitors();
+    if (picking_) {
+        monitors_ = monitors;
+        monitorsKnown_ = true;
+    }
+    return monitors;
+}
+
+// Monitors came with RandR 1.5; a server without them shows the root window as one.
+std::vector<ScreenRect> X11ScreenReader::AskMonitors() {
+    std::vector<ScreenRect> monitors;
+    if (xcb_connection_has_error(connection_) || pointerRoot_ == 0)
+        return monitors;
+    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(connection_, &xcb_randr_id);
+    if (randr && randr->present) {
+        const Reply<xcb_randr_query_version_reply_t> version(xcb_randr_query_version_reply(
+            connection_, xcb_randr_query_version(connection_, 1, 5), nullptr));
+        if (version && (version->major_version > 1 || version->minor_version >= 5)) {
+            const Reply<xcb_randr_get_monitors_reply_t> reply(xcb_randr_get_monitors_reply(
+                connection_, xcb_randr_get_monitors(connection_, pointerRoot_, 1), nullptr));
+            if (reply) {
+                for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
+                     xcb_randr_monitor_info_next(&it)) {
+                    monitors.push_back({it.data->x, it.data->y, it.data->width, it.data->height});
+                }
+            }
+        }
+    }
+    if (monitors.empty()) {
+        LearnRootSize(pointerRoot_);
+        if (rootWidth_ > 0 && rootHeight_ > 0)
+            monitors.push_back({0, 0, rootWidth_, rootHeight_});
+    }
+    return monitors;
 }
 
 void X11ScreenReader::LearnRootSize(std::uint32_t root) {

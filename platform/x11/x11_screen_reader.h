@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/qt/screen_problem.h"
 #include "platform/screen_reader.h"
@@ -36,6 +37,9 @@ public:
     void ReleaseDC(ScreenHandle handle) override;
     PackedColour GetPixel(ScreenHandle handle, int x, int y) override;
     ScreenArea GetPixels(ScreenHandle handle, int x, int y, int width, int height) override;
+    // The RandR monitors of the pointer's screen (the whole root window where the server has
+    // none), asked once a pick, on its first call.
+    std::vector<ScreenRect> Monitors() override;
 
 private:
     struct PixelLayout {
@@ -51,6 +55,7 @@ private:
     // the server refuses it.
     bool ReadRectangle(std::uint32_t root, int x, int y, int width, int height, ScreenArea& area);
     void LearnRootSize(std::uint32_t root);
+    std::vector<ScreenRect> AskMonitors();
     void Use(xcb_connection_t* connection);
 
     xcb_connection_t* shared_;
@@ -65,6 +70,10 @@ private:
     int rootWidth_ = 0;
     int rootHeight_ = 0;
     PixelLayout layout_;
+    bool picking_ = false;
+    // The monitors as first asked during this pick, while monitorsKnown_.
+    std::vector<ScreenRect> monitors_;
+    bool monitorsKnown_ = false;
     ScreenProblem problem_;
 };
 

@@ -53,11 +53,11 @@ e2e_cleanup() {
     rm -rf "$E2E_TMP"
 }
 
-# Starts a private X server on a free display.
+# Starts a private X server on a free display (1280x1024, or the size given as WxH).
 e2e_begin() {
     trap e2e_cleanup EXIT
     mkdir -p "$XDG_CONFIG_HOME"
-    start_xvfb "$E2E_TMP/xvfb.log" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    start_xvfb "$E2E_TMP/xvfb.log" "${1:-1280x1024}" || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     # An X11 session of its own, also when the tests are run from a Wayland desktop.
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
 }

@@ -220,6 +220,30 @@ private slots:
         QVERIFY(!placed.intersects(QRect(pointer - QPoint(Radius, Radius), QSize(15, 15))));
     }
 
+    // The monitors the reader reports, in device pixels, bound it rather than the toolkit's
+    // screen: here one smaller than that screen, with the same corner.
+    void keepsToTheReportedMonitor_data() {
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("the monitor's last column flips it left")
+            << QPoint(490, 200) << QPoint(490 - 24 - 122, 224);
+        QTest::newRow("past the monitor: on its nearest corner")
+            << QPoint(600, 500) << QPoint(500 - 122, 400 - 140);
+    }
+    void keepsToTheReportedMonitor() {
+        QFETCH(QPoint, pointer);
+        QFETCH(QPoint, expected);
+        QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(QRect(0, 0, 640, 480)));
+        screen().monitors = {{0, 0, 500, 400}};
+        PaintPattern(pointer.x() - Radius, pointer.y() - Radius, pointer.x() + Radius,
+                     pointer.y() + Radius);
+        screen().pointer = {pointer.x(), pointer.y()};
+        Arm();
+        QTRY_COMPARE(magnifier()->windowTitle().section(QLatin1Char(' '), 0, 1),
+                     QStringLiteral("%1, %2").arg(pointer.x()).arg(pointer.y()));
+        QCOMPARE(magnifier()->pos(), expected);
+    }
+
     // However the pick ends, the magnifier goes with it; the box unchecked from the keyboard
     // ends nothing, so it stays.
     void goesWithThePick_data() {

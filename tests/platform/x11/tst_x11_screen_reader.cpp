@@ -1,10 +1,12 @@
 // The screen readers on a real X server: a window painted in a checkerboard of single device
 // pixels, the pointer warped onto it, and each reader asked for the pixels, one by one and as an
-// area, the direct one also within a pick, on its own connection; and the pointer moved by
-// device pixels. Run once at scale 1 and once with QT_SCALE_FACTOR=2, where a logical pixel
-// covers four device pixels of which only the one under the pointer counts.
+// area, the direct one also within a pick, on its own connection; the pointer moved by device
+// pixels; and the monitors it tells. Run once at scale 1 and once with QT_SCALE_FACTOR=2, where
+// a logical pixel covers four device pixels of which only the one under the pointer counts.
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include <xcb/xcb.h>
 
@@ -12,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QTest>
 #include <QWidget>
 
@@ -262,6 +265,42 @@ private slots:
         QCOMPARE(qt.GetPixel(NoScreenHandle, origin.x(), origin.y()), InvalidColour);
         QCOMPARE(ReadAt(*x11, {-3, -3}), InvalidColour);
         QCOMPARE(ReadAt(qt, {-3, -3}), InvalidColour);
+    }
+
+    // The monitors in device pixels as RandR has them, at either scale; within a pick as they
+    // were at its first question. Last, as it changes the monitors.
+    void reportsTheMonitorsInDevicePixels() {
+        QCOMPARE(x11->Monitors(), (std::vector<ScreenRect>{{0, 0, 1280, 1024}}));
+        // Sizes no scale divides evenly, as a logical size scaled back would miss them.
+        SetMonitor({QStringLiteral("m0"), QStringLiteral("701/175x1024/256+0+0"),
+                    QStringLiteral("screen")});
+        SetMonitor({QStringLiteral("m1"), QStringLiteral("579/145x1023/256+701+1"),
+                    QStringLiteral("none")});
+        const std::vector<ScreenRect> two{{0, 0, 701, 1024}, {701, 1, 579, 1023}};
+        QCOMPARE(Sorted(x11->Monitors()), two);
+        x11->BeginPick();
+        QCOMPARE(Sorted(x11->Monitors()), two);
+        DeleteMonitor(QStringLiteral("m1"));
+        QCOMPARE(Sorted(x11->Monitors()), two);
+        x11->EndPick();
+        QCOMPARE(x11->Monitors(), (std::vector<ScreenRect>{{0, 0, 701, 1024}}));
+        DeleteMonitor(QStringLiteral("m0"));
+    }
+
+private:
+    static void SetMonitor(const QStringList& arguments) {
+        QCOMPARE(QProcess::execute(QStringLiteral("xrandr"),
+                                   QStringList{QStringLiteral("--setmonitor")} + arguments),
+                 0);
+    }
+    static void DeleteMonitor(const QString& name) {
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), name}), 0);
+    }
+    static std::vector<ScreenRect> Sorted(std::vector<ScreenRect> monitors) {
+        std::sort(monitors.begin(), monitors.end(),
+                  [](const ScreenRect& a, const ScreenRect& b) { return a.x < b.x; });
+        return monitors;
     }
 };
 
