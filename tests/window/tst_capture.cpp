@@ -195,9 +195,8 @@ private slots:
     }
 
     void spyColorWithoutAScreenGivesBlack() {
-        Platform services = f.platform.Services();
-        services.screen = nullptr;
-        frmRGB window(services);
+        f.platform.screenless = true;
+        frmRGB window(f.platform.Services());
         QCOMPARE(window.spy_color(), 0);
     }
 
