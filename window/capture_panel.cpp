@@ -1,6 +1,5 @@
 #include "window/capture_panel.h"
 
-#include "colour/colour_codes.h"
 #include "platform/desktop_colour_picker.h"
 #include "platform/pointer_grab.h"
 #include "platform/pointer_mover.h"
@@ -15,8 +14,6 @@
 
 #include <QWidget>
 #include <QtGlobal>
-
-#include <cstdint>
 
 namespace lumivik {
 

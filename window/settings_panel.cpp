@@ -16,42 +16,42 @@ namespace lumivik {
 // change handler).
 class SettingsPanel::SettingsControls : public SavedControls {
 public:
-    explicit SettingsControls(SettingsPanel& panel) : w_(panel) {}
+    explicit SettingsControls(SettingsPanel& panel) : panel_(panel) {}
 
     PackedColour Favourite(int index) const override { return Swatch(index)->BackColour(); }
     void SetFavourite(int index, PackedColour colour) override {
         Swatch(index)->SetBackColour(colour);
     }
-    PackedColour CurrentColour() const override { return w_.current_.CurrentColor(); }
-    void MakeCurrent(PackedColour colour) override { w_.current_.SetCurrentColor(colour); }
-    int AutoCopy() const override { return w_.chkAutoCopy->Value(); }
-    void SetAutoCopy(int value) override { w_.chkAutoCopy->SetValue(value); }
+    PackedColour CurrentColour() const override { return panel_.current_.CurrentColor(); }
+    void MakeCurrent(PackedColour colour) override { panel_.current_.SetCurrentColor(colour); }
+    int AutoCopy() const override { return panel_.chkAutoCopy->Value(); }
+    void SetAutoCopy(int value) override { panel_.chkAutoCopy->SetValue(value); }
     bool Option(CodeOption option) const override { return Button(option)->Value(); }
     void SetOption(CodeOption option, bool selected) override {
         Button(option)->SetValue(selected);
     }
-    QString DigitCount() const override { return w_.txtNumChars->Text(); }
-    void SetDigitCount(const QString& text) override { w_.txtNumChars->SetText(text); }
+    QString DigitCount() const override { return panel_.txtNumChars->Text(); }
+    void SetDigitCount(const QString& text) override { panel_.txtNumChars->SetText(text); }
 
 private:
     PictureBox* Swatch(int index) const {
-        return w_.picFavorite.at(static_cast<std::size_t>(index));
+        return panel_.picFavorite.at(static_cast<std::size_t>(index));
     }
     OptionButton* Button(CodeOption option) const {
         switch (option) {
         case CodeOption::Decimal:
-            return w_.optDecimal;
+            return panel_.optDecimal;
         case CodeOption::Hexadecimal:
-            return w_.optHex;
+            return panel_.optHex;
         case CodeOption::Html:
-            return w_.optHtm;
+            return panel_.optHtm;
         case CodeOption::VB:
             break;
         }
-        return w_.OptVB;
+        return panel_.OptVB;
     }
 
-    SettingsPanel& w_;
+    SettingsPanel& panel_;
 };
 
 SettingsPanel::SettingsPanel(Form& form, SettingsStore& store, CurrentColourPanel& current)
