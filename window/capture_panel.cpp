@@ -1,5 +1,8 @@
 #include "window/capture_panel.h"
 
+#include <QWidget>
+#include <QtGlobal>
+
 #include "platform/desktop_colour_picker.h"
 #include "platform/pointer_grab.h"
 #include "platform/pointer_mover.h"
@@ -11,9 +14,6 @@
 #include "window/designed_control.h"
 #include "window/magnifier.h"
 #include "window/window_state.h"
-
-#include <QWidget>
-#include <QtGlobal>
 
 namespace lumivik {
 

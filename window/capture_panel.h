@@ -1,12 +1,12 @@
 #pragma once
 
-#include "colour/packed_colour.h"
-#include "platform/platform.h"
-#include "platform/screen_reader.h"
+#include <memory>
 
 #include <Qt>
 
-#include <memory>
+#include "colour/packed_colour.h"
+#include "platform/platform.h"
+#include "platform/screen_reader.h"
 
 namespace lumivik {
 

@@ -1,5 +1,9 @@
 #include "window/converter_panel.h"
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "colour/colour_codes.h"
 #include "colour/errors.h"
 #include "colour/hex_text.h"
@@ -14,10 +18,6 @@
 #include "window/designed_control.h"
 #include "window/guarded.h"
 #include "window/window_state.h"
-
-#include <cstdint>
-#include <limits>
-#include <string>
 
 // Every write puts the record's own notation into a field, so a nested commit reads back the
 // number it was written from and the cascade settles.

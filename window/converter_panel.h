@@ -1,11 +1,11 @@
 #pragma once
 
-#include "colour/packed_colour.h"
+#include <cstdint>
+#include <functional>
 
 #include <QString>
 
-#include <cstdint>
-#include <functional>
+#include "colour/packed_colour.h"
 
 namespace lumivik {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "colour/packed_colour.h"
+#include <cstdint>
 
 #include <QString>
 
-#include <cstdint>
+#include "colour/packed_colour.h"
 
 namespace lumivik {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "toolkit/form.h"
-
 #include <QString>
 #include <QtGlobal>
+
+#include "toolkit/form.h"
 
 namespace lumivik {
 

@@ -1,5 +1,9 @@
 #include "window/favourites_panel.h"
 
+#include <cmath>
+
+#include <QTime>
+
 #include "platform/random_source.h"
 #include "toolkit/buttons.h"
 #include "toolkit/form.h"
@@ -7,10 +11,6 @@
 #include "window/converter_panel.h"
 #include "window/current_colour_panel.h"
 #include "window/designed_control.h"
-
-#include <QTime>
-
-#include <cmath>
 
 namespace lumivik {
 

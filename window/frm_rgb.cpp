@@ -1,5 +1,8 @@
 #include "window/frm_rgb.h"
 
+#include <QScopeGuard>
+#include <QWidget>
+
 #include "colour/hex_text.h"
 #include "platform/clipboard_keeper.h"
 #include "window/accessible_names.h"
@@ -12,9 +15,6 @@
 #include "window/menu_panel.h"
 #include "window/settings_panel.h"
 #include "window/window_icon.h"
-
-#include <QScopeGuard>
-#include <QWidget>
 
 namespace lumivik {
 

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
+#include <QString>
+
 #include "colour/packed_colour.h"
 #include "platform/platform.h"
 #include "toolkit/form.h"
 #include "window/window_state.h"
-
-#include <QString>
-
-#include <cstdint>
-#include <memory>
 
 namespace lumivik {
 

@@ -1,5 +1,8 @@
 #include "window/lightness_panel.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "toolkit/form.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/static_controls.h"
@@ -8,9 +11,6 @@
 #include "window/designed_control.h"
 #include "window/guarded.h"
 #include "window/window_state.h"
-
-#include <algorithm>
-#include <cstdint>
 
 namespace lumivik {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "colour/packed_colour.h"
 #include "window/color_record.h"
-
-#include <cstdint>
 
 namespace lumivik {
 

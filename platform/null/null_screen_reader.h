@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/screen_reader.h"
-
 #include <optional>
+
+#include "platform/screen_reader.h"
 
 namespace lumivik {
 
