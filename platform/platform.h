@@ -22,8 +22,9 @@ struct Platform {
     RandomSource& random;
     SettingsStore& settings;
     ClipboardKeeper& clipboardKeeper;
-    // None where no screen can be asked at all; a pick then reads black.
-    ScreenReader* screen = nullptr;
+    // Never null: where no screen can be asked at all, the null reader (platform/null/), whose
+    // pick reads black.
+    ScreenReader* screen;
     // None where the platform cannot tell whether a grab holds.
     PointerGrab* pointerGrab = nullptr;
     // Set where the program cannot read screen pixels itself: the desktop's picker picks.

@@ -1,23 +1,19 @@
-#include "colour/colour_codes.h"
-#include "colour/system_colour.h"
-#include "platform/desktop_colour_picker.h"
-#include "platform/pointer_grab.h"
-#include "platform/pointer_mover.h"
-#include "platform/reports.h"
-#include "platform/screen_reader.h"
-#include "platform/system_colours.h"
-#include "toolkit/buttons.h"
-#include "toolkit/static_controls.h"
-#include "toolkit/text_field.h"
-#include "toolkit/timer.h"
-#include "window/frm_rgb.h"
-#include "window/guarded.h"
-#include "window/magnifier.h"
+#include "window/capture_panel.h"
 
 #include <QWidget>
 #include <QtGlobal>
 
-#include <cstdint>
+#include "platform/desktop_colour_picker.h"
+#include "platform/pointer_grab.h"
+#include "platform/pointer_mover.h"
+#include "platform/reports.h"
+#include "toolkit/buttons.h"
+#include "toolkit/form.h"
+#include "toolkit/timer.h"
+#include "window/converter_panel.h"
+#include "window/designed_control.h"
+#include "window/magnifier.h"
+#include "window/window_state.h"
 
 namespace lumivik {
 
@@ -28,10 +24,26 @@ constexpr int CaptureTickMilliseconds = 10;
 constexpr int NudgeStep = 1;
 constexpr int ShiftNudgeStep = 10;
 
+// One read at the pointer, each step guarded as a pixel read is: the position starts at (0, 0)
+// where the pointer cannot be found, and the screen's handle is given back right after.
+template <typename Read> auto ReadAtPointer(ScreenReader& screen, Read read) {
+    ScreenPoint position{0, 0};
+    if (const auto pointer = screen.GetCursorPos())
+        position = *pointer;
+    const ScreenHandle handle = screen.GetDC();
+    auto result = read(handle, position);
+    if (handle != NoScreenHandle)
+        screen.ReleaseDC(handle);
+    return result;
+}
+
 } // namespace
 
-void frmRGB::WireCapturePanel() {
-    Timer1 = form_.Add(std::make_unique<Timer>(form_, QStringLiteral("Timer1")));
+CapturePanel::CapturePanel(Form& form, Platform platform, WindowState& state,
+                           ConverterPanel& converter)
+    : form_(form), platform_(platform), state_(state), converter_(converter),
+      chkCapture(DesignedControl<CheckBox>(form, "chkCapture")),
+      Timer1(form.Add(std::make_unique<Timer>(form, QStringLiteral("Timer1")))) {
     chkCapture->onClick = [this] { chkCapture_Click(); };
     Timer1->onTimer = [this] { Timer1_Timer(); };
     form_.onMouseDown = [this] { Form_MouseDown(); };
@@ -42,20 +54,28 @@ void frmRGB::WireCapturePanel() {
         magnifier_ = std::make_unique<Magnifier>(form_.Window(), platform_.screen);
 }
 
+// A pick still armed ends with the window, and an answer from the desktop's picker must not
+// reach a window that is gone.
+CapturePanel::~CapturePanel() {
+    if (state_.CaptureArmed)
+        platform_.screen->EndPick();
+    if (desktopPickOpen_)
+        platform_.desktopPicker->Abandon();
+}
+
 // Arms a pick. Unchecking, by the user or by the pick itself, leaves everything as it is.
-void frmRGB::chkCapture_Click() {
+void CapturePanel::chkCapture_Click() {
     if (chkCapture->Value() != 1)
         return;
-    Label6->SetCaption(QString::fromUtf8("FÅNGA FÄRG"));
+    converter_.SetModeCaption(QString::fromUtf8("FÅNGA FÄRG"));
     if (platform_.desktopPicker) {
         AskDesktopPicker();
         return;
     }
-    if (platform_.screen)
-        platform_.screen->BeginPick();
+    platform_.screen->BeginPick();
     Timer1->SetInterval(CaptureTickMilliseconds);
     Timer1->SetEnabled(true);
-    CaptureArmed = true;
+    state_.CaptureArmed = true;
     form_.SetMousePointer(Form::MousePointer::Crosshair);
     form_.ReleaseCapture();
     form_.SetCapture();
@@ -64,8 +84,8 @@ void frmRGB::chkCapture_Click() {
 // Where the screen is hidden from the program, the desktop's own picker takes the place of the
 // captured press. It owns the pointer while it is open, so there is no live swatch, no crosshair
 // and no capture; checking the box again while it is open asks nothing more.
-void frmRGB::AskDesktopPicker() {
-    CaptureArmed = true;
+void CapturePanel::AskDesktopPicker() {
+    state_.CaptureArmed = true;
     if (desktopPickOpen_)
         return;
     desktopPickOpen_ = true;
@@ -77,11 +97,11 @@ void frmRGB::AskDesktopPicker() {
 
 // The desktop's answer completes the pick as a captured press does, its colour in the place of
 // the pixel read at the press.
-void frmRGB::DesktopPicker_Answer(const DesktopPick& pick) {
+void CapturePanel::DesktopPicker_Answer(const DesktopPick& pick) {
     desktopPickOpen_ = false;
-    if (!CaptureArmed)
+    if (!state_.CaptureArmed)
         return;
-    CaptureArmed = false;
+    state_.CaptureArmed = false;
     form_.ReleaseCapture();
     if (!pick.colour)
         qCWarning(Reports, "no colour picked: %s", qUtf8Printable(pick.failure));
@@ -91,8 +111,9 @@ void frmRGB::DesktopPicker_Answer(const DesktopPick& pick) {
 // One read per tick and nothing else: the pixel under the pointer, or, with the magnifier, the
 // area around it that the magnifier shows, whose centre is that same pixel. First the grab is
 // made sure of: without it a press outside the window would never reach it to end the pick.
-void frmRGB::Timer1_Timer() {
-    if (CaptureArmed && platform_.pointerGrab && !platform_.pointerGrab->Regrab(*form_.Window())) {
+void CapturePanel::Timer1_Timer() {
+    if (state_.CaptureArmed && platform_.pointerGrab &&
+        !platform_.pointerGrab->Regrab(*form_.Window())) {
         EndPick(PickEnd::Cancel);
         qCWarning(Reports,
                   "the screen pick has ended: the pointer grab was lost and cannot be had back");
@@ -101,52 +122,37 @@ void frmRGB::Timer1_Timer() {
     if (!magnifier_) {
         const PackedColour colour = spy_color();
         if (colour != InvalidColour)
-            lblColorBox->SetBackColour(colour);
+            converter_.ShowSwatch(colour);
         return;
     }
     const ScreenArea area = ReadAroundPointer(Magnifier::Radius);
     const PackedColour colour = area.At(Magnifier::Radius, Magnifier::Radius);
     if (colour != InvalidColour)
-        lblColorBox->SetBackColour(colour);
+        converter_.ShowSwatch(colour);
     magnifier_->Follow(area);
 }
 
-PackedColour frmRGB::spy_color() {
-    ScreenReader* screen = platform_.screen;
-    if (!screen)
-        return 0;
-    ScreenPoint position{0, 0};
-    if (const auto pointer = screen->GetCursorPos())
-        position = *pointer;
-    const ScreenHandle handle = screen->GetDC();
-    const PackedColour pixel = screen->GetPixel(handle, position.x, position.y);
-    if (handle != NoScreenHandle)
-        screen->ReleaseDC(handle);
-    return pixel;
+PackedColour CapturePanel::spy_color() {
+    ScreenReader& screen = *platform_.screen;
+    return ReadAtPointer(screen, [&screen](ScreenHandle handle, ScreenPoint position) {
+        return screen.GetPixel(handle, position.x, position.y);
+    });
 }
 
 // The pixels within radius of the pointer, its own at the centre, read as spy_color reads one.
-ScreenArea frmRGB::ReadAroundPointer(int radius) {
+ScreenArea CapturePanel::ReadAroundPointer(int radius) {
     const int span = 2 * radius + 1;
-    ScreenArea area{{-radius, -radius}, span, span, {}};
-    area.pixels.assign(static_cast<std::size_t>(span * span), 0);
-    ScreenReader* screen = platform_.screen;
-    if (!screen)
-        return area;
-    ScreenPoint position{0, 0};
-    if (const auto pointer = screen->GetCursorPos())
-        position = *pointer;
-    const ScreenHandle handle = screen->GetDC();
-    area = screen->GetPixels(handle, position.x - radius, position.y - radius, span, span);
-    if (handle != NoScreenHandle)
-        screen->ReleaseDC(handle);
-    return area;
+    ScreenReader& screen = *platform_.screen;
+    return ReadAtPointer(
+        screen, [&screen, radius, span](ScreenHandle handle, ScreenPoint position) {
+            return screen.GetPixels(handle, position.x - radius, position.y - radius, span, span);
+        });
 }
 
 // The captured press: takes the colour under the pointer at this moment and ends capture mode,
 // whether or not the pixel could be read. While the desktop's picker is open, the pick is its.
-void frmRGB::Form_MouseDown() {
-    if (!CaptureArmed || desktopPickOpen_)
+void CapturePanel::Form_MouseDown() {
+    if (!state_.CaptureArmed || desktopPickOpen_)
         return;
     EndPick(PickEnd::Take);
 }
@@ -155,8 +161,8 @@ void frmRGB::Form_MouseDown() {
 // a press does, and the arrows move the pointer by one screen pixel, by ten with Shift. Every
 // other key, and these with Ctrl or Alt, goes on to the control with the focus as ever.
 // The desktop's own picker, while open, has the keys to itself.
-void frmRGB::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
-    if (!CaptureArmed || desktopPickOpen_)
+void CapturePanel::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
+    if (!state_.CaptureArmed || desktopPickOpen_)
         return;
     const Qt::KeyboardModifiers held = shift & ~Qt::KeypadModifier;
     const bool plain = held == Qt::NoModifier;
@@ -194,61 +200,29 @@ void frmRGB::Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift) {
 }
 
 // The next tick reads around the pointer's new place.
-void frmRGB::NudgePointer(int dx, int dy) {
+void CapturePanel::NudgePointer(int dx, int dy) {
     if (platform_.pointer)
         platform_.pointer->MoveCursorBy(dx, dy);
 }
 
 // Ends capture mode, taking the colour under the pointer if asked and if it can be read.
-void frmRGB::EndPick(PickEnd how) {
-    CaptureArmed = false;
+void CapturePanel::EndPick(PickEnd how) {
+    state_.CaptureArmed = false;
     form_.ReleaseCapture();
     CompletePick(how == PickEnd::Take ? spy_color() : InvalidColour);
 }
 
-void frmRGB::CompletePick(PackedColour colour) {
+void CapturePanel::CompletePick(PackedColour colour) {
     if (colour != InvalidColour) {
-        PickedColor = colour;
-        ShowPickedColor();
+        state_.PickedColor = colour;
+        converter_.ShowPickedColor();
     }
     Timer1->SetEnabled(false);
-    if (platform_.screen)
-        platform_.screen->EndPick();
+    platform_.screen->EndPick();
     if (magnifier_)
         magnifier_->hide();
     form_.SetMousePointer(Form::MousePointer::Default);
     chkCapture->SetValue(0);
-}
-
-// Shows PickedColor in the converter swatch and hands its channels to the decimal fields, whose
-// change handlers carry it to the sliders and the current colour. A desktop element's system
-// literal written first survives only if none of the three texts changes.
-void frmRGB::ShowPickedColor() {
-    PickUpdating = true;
-    const struct ClearOnExit {
-        bool& flag;
-        ~ClearOnExit() { flag = false; }
-    } clearPickUpdating{PickUpdating};
-    PackedColour value = 0;
-    Guarded([&] { value = SysColorConstant(PickedColor); });
-    if (value < -1) {
-        Guarded([&] { txtVbValue->SetText(QString::fromStdString(SystemVbLiteral(value))); });
-        Guarded([&] { value = platform_.systemColours.GetSysColor(value & 0xFF); });
-    } else {
-        value = PickedColor;
-    }
-    Guarded([&] { lblColorBox->SetBackColour(value); });
-    const Channels channels = ChannelBytes(value);
-    Guarded([&] { decRed->SetText(QString::number(channels.red)); });
-    Guarded([&] { decGreen->SetText(QString::number(channels.green)); });
-    Guarded([&] { decBlue->SetText(QString::number(channels.blue)); });
-}
-
-// Read afresh on every lookup: the desktop's colours may have changed since the last one.
-PackedColour frmRGB::SysColorConstant(PackedColour color) {
-    SystemColours& colours = platform_.systemColours;
-    return lumivik::SysColorConstant(color,
-                                     [&colours](int index) { return colours.GetSysColor(index); });
 }
 
 } // namespace lumivik

@@ -1,21 +1,26 @@
-#include "colour/colour_codes.h"
-#include "colour/errors.h"
-#include "colour/hex_text.h"
-#include "colour/numeric_text.h"
-#include "platform/beeper.h"
-#include "toolkit/scroll_bar.h"
-#include "toolkit/static_controls.h"
-#include "toolkit/text_field.h"
-#include "window/frm_rgb.h"
+#include "window/converter_panel.h"
 
 #include <cstdint>
 #include <limits>
 #include <string>
 
-// The converter shows the colour in three notations (decimal channels, two-digit hexadecimal
-// channels, the packed value in decimal) plus the unseen six-digit HexColor, and turns each into
-// the others while the user types. Every write puts the record's own notation into a field, so
-// a nested commit reads back the number it was written from and the cascade settles.
+#include "colour/colour_codes.h"
+#include "colour/errors.h"
+#include "colour/hex_text.h"
+#include "colour/numeric_text.h"
+#include "colour/system_colour.h"
+#include "platform/beeper.h"
+#include "platform/system_colours.h"
+#include "toolkit/form.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/static_controls.h"
+#include "toolkit/text_field.h"
+#include "window/designed_control.h"
+#include "window/guarded.h"
+#include "window/window_state.h"
+
+// Every write puts the record's own notation into a field, so a nested commit reads back the
+// number it was written from and the cascade settles.
 
 namespace lumivik {
 
@@ -55,11 +60,24 @@ bool IsDigit(std::int16_t k) {
 
 } // namespace
 
-QString frmRGB::Dec2Hex(const std::int32_t& deci) const {
-    return QString::fromStdString(lumivik::Dec2Hex(deci));
-}
-
-void frmRGB::WireConverterPanel() {
+ConverterPanel::ConverterPanel(Form& form, Beeper& beeper, SystemColours& systemColours,
+                               WindowState& state)
+    : form_(form), beeper_(beeper), systemColours_(systemColours), state_(state),
+      colorRecord(state.colorRecord), decRed(DesignedControl<TextField>(form, "decRed")),
+      decGreen(DesignedControl<TextField>(form, "decGreen")),
+      decBlue(DesignedControl<TextField>(form, "decBlue")),
+      hexRed(DesignedControl<TextField>(form, "hexRed")),
+      hexGreen(DesignedControl<TextField>(form, "hexGreen")),
+      hexBlue(DesignedControl<TextField>(form, "hexBlue")),
+      decColor(DesignedControl<TextField>(form, "decColor")),
+      HexColor(DesignedControl<TextField>(form, "HexColor")),
+      Label6(DesignedControl<Label>(form, "Label6")),
+      Label10(DesignedControl<Label>(form, "Label10")),
+      lblColorBox(DesignedControl<Label>(form, "lblColorBox")),
+      sldRed(DesignedControl<ScrollBar>(form, "sldRed")),
+      sldGreen(DesignedControl<ScrollBar>(form, "sldGreen")),
+      sldBlue(DesignedControl<ScrollBar>(form, "sldBlue")),
+      txtVbValue(DesignedControl<TextField>(form, "txtVbValue")) {
     const struct {
         TextField* field;
         ScrollBar* slider;
@@ -111,7 +129,7 @@ void frmRGB::WireConverterPanel() {
 
 // The converter's handlers trap errors one handler at a time: the error label shows that one
 // failed, and the handler ends there.
-void frmRGB::ShowingErrors(const std::function<void()>& handler) {
+void ConverterPanel::ShowingErrors(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const RuntimeError&) {
@@ -121,7 +139,7 @@ void frmRGB::ShowingErrors(const std::function<void()>& handler) {
 
 // The arguments are the record's own channels: a nested run that changes one shows in the later
 // steps of this run, while the packed value stays the one computed here.
-void frmRGB::RefreshConverter(std::int32_t& red, std::int32_t& green, std::int32_t& blue) {
+void ConverterPanel::RefreshConverter(std::int32_t& red, std::int32_t& green, std::int32_t& blue) {
     const std::int32_t packed =
         Checked(std::int64_t{Checked(std::int64_t{red} + Checked(std::int64_t{green} * 256))} +
                 Checked(std::int64_t{blue} * 65536));
@@ -136,14 +154,14 @@ void frmRGB::RefreshConverter(std::int32_t& red, std::int32_t& green, std::int32
     colorRecord.LongValue = packed;
 }
 
-void frmRGB::SplitPackedIntoRecord() {
+void ConverterPanel::SplitPackedIntoRecord() {
     const Channels bytes = ChannelBytes(colorRecord.LongValue);
     colorRecord.Red = bytes.red;
     colorRecord.Green = bytes.green;
     colorRecord.Blue = bytes.blue;
 }
 
-void frmRGB::DecimalField_KeyPress(std::int16_t& keyAscii) {
+void ConverterPanel::DecimalField_KeyPress(std::int16_t& keyAscii) {
     if (IsDigit(keyAscii) || keyAscii == Backspace)
         return;
     if (keyAscii == Enter)
@@ -151,7 +169,7 @@ void frmRGB::DecimalField_KeyPress(std::int16_t& keyAscii) {
     keyAscii = 0;
 }
 
-void frmRGB::HexField_KeyPress(std::int16_t& keyAscii) {
+void ConverterPanel::HexField_KeyPress(std::int16_t& keyAscii) {
     if (keyAscii >= 'a' && keyAscii <= 'f') {
         keyAscii = static_cast<std::int16_t>(keyAscii - 'a' + 'A');
         return;
@@ -165,8 +183,8 @@ void frmRGB::HexField_KeyPress(std::int16_t& keyAscii) {
 
 // Taking the shown number into the record makes a later rejected commit restore what the field
 // showed on entry.
-void frmRGB::ConverterField_GotFocus(TextField* field, const QString& caption,
-                                     std::int32_t& recordField, bool hexadecimal) {
+void ConverterPanel::ConverterField_GotFocus(TextField* field, const QString& caption,
+                                             std::int32_t& recordField, bool hexadecimal) {
     Label10->SetVisible(false);
     Label6->SetCaption(caption);
     const std::string text = Std(field->Text());
@@ -176,7 +194,8 @@ void frmRGB::ConverterField_GotFocus(TextField* field, const QString& caption,
 
 // A value the slider refuses (above 255 while typing) stays in the field, uncommitted, until the
 // focus leaves it.
-void frmRGB::DecimalChannel_Change(TextField* field, ScrollBar* slider, std::int32_t& channel) {
+void ConverterPanel::DecimalChannel_Change(TextField* field, ScrollBar* slider,
+                                           std::int32_t& channel) {
     ShowingErrors([&] {
         slider->SetValue(RoundToInt16(LeadingNumber(Std(field->Text()))));
         bool cancel = false;
@@ -184,12 +203,12 @@ void frmRGB::DecimalChannel_Change(TextField* field, ScrollBar* slider, std::int
     });
 }
 
-void frmRGB::DecimalChannel_Validate(TextField* field, std::int32_t& channel, bool&) {
+void ConverterPanel::DecimalChannel_Validate(TextField* field, std::int32_t& channel, bool&) {
     ShowingErrors([&] {
         if (field->Text().isEmpty())
             field->SetText(QStringLiteral("0"));
         if (LeadingNumber(Std(field->Text())) > MaxChannel) {
-            platform_.beeper.Beep();
+            beeper_.Beep();
             field->SetText(QString::number(channel));
             field->SetFocus();
             return;
@@ -200,7 +219,7 @@ void frmRGB::DecimalChannel_Validate(TextField* field, std::int32_t& channel, bo
 }
 
 // A single digit is committed only when the focus leaves the field.
-void frmRGB::HexChannel_Change(TextField* field, std::int32_t& channel) {
+void ConverterPanel::HexChannel_Change(TextField* field, std::int32_t& channel) {
     ShowingErrors([&] {
         if (field->Text().size() > 1) {
             bool cancel = false;
@@ -209,7 +228,7 @@ void frmRGB::HexChannel_Change(TextField* field, std::int32_t& channel) {
     });
 }
 
-void frmRGB::HexChannel_Validate(TextField* field, std::int32_t& channel, bool&) {
+void ConverterPanel::HexChannel_Validate(TextField* field, std::int32_t& channel, bool&) {
     ShowingErrors([&] {
         if (field->Text().isEmpty())
             field->SetText(QStringLiteral("00"));
@@ -219,7 +238,7 @@ void frmRGB::HexChannel_Validate(TextField* field, std::int32_t& channel, bool&)
 }
 
 // The literal is written whatever became of the commit.
-void frmRGB::decColor_Change() {
+void ConverterPanel::decColor_Change() {
     ShowingErrors([&] {
         bool cancel = false;
         decColor_Validate(cancel);
@@ -228,12 +247,12 @@ void frmRGB::decColor_Change() {
     });
 }
 
-void frmRGB::decColor_Validate(bool&) {
+void ConverterPanel::decColor_Validate(bool&) {
     ShowingErrors([&] {
         if (decColor->Text().isEmpty())
             decColor->SetText(QStringLiteral("0"));
         if (LeadingNumber(Std(decColor->Text())) > MaxPacked) {
-            platform_.beeper.Beep();
+            beeper_.Beep();
             decColor->SetText(QString::number(colorRecord.LongValue));
             decColor->SetFocus();
             return;
@@ -245,12 +264,12 @@ void frmRGB::decColor_Validate(bool&) {
 }
 
 // Traps nothing: a text too long for a 32-bit value is reported by the event boundary.
-void frmRGB::HexColor_Validate(bool&) {
+void ConverterPanel::HexColor_Validate(bool&) {
     if (HexColor->Text().isEmpty())
         HexColor->SetText(QStringLiteral("000000"));
     const std::string decimal = Hex2Dec(Std(HexColor->Text()));
     if (LeadingNumber(decimal) > MaxPacked) {
-        platform_.beeper.Beep();
+        beeper_.Beep();
         HexColor->SetText(HexDigits(colorRecord.LongValue, 6));
         HexColor->SetFocus();
         return;
@@ -258,6 +277,61 @@ void frmRGB::HexColor_Validate(bool&) {
     colorRecord.LongValue = StrictInteger(decimal);
     SplitPackedIntoRecord();
     RefreshConverter(colorRecord.Red, colorRecord.Green, colorRecord.Blue);
+}
+
+// The field the user is typing in keeps its text and caret; the active control is asked again
+// before each field because the nested runs of the writes can move the focus.
+void ConverterPanel::WriteDecimalFields(const Channels& channels) {
+    const std::pair<TextField*, int> fields[] = {
+        {decRed, channels.red}, {decGreen, channels.green}, {decBlue, channels.blue}};
+    for (const auto& [field, value] : fields) {
+        const Control* active = form_.ActiveControl();
+        if (!active || active->Name() != field->Name())
+            field->SetText(QString::number(value));
+    }
+}
+
+// Shows PickedColor in the converter swatch and hands its channels to the decimal fields, whose
+// change handlers carry it to the sliders and the current colour. A desktop element's system
+// literal written first survives only if none of the three texts changes.
+void ConverterPanel::ShowPickedColor() {
+    state_.PickUpdating = true;
+    const struct ClearOnExit {
+        bool& flag;
+        ~ClearOnExit() { flag = false; }
+    } clearPickUpdating{state_.PickUpdating};
+    PackedColour value = 0;
+    Guarded([&] { value = SysColorConstant(state_.PickedColor); });
+    if (value < -1) {
+        Guarded([&] { txtVbValue->SetText(QString::fromStdString(SystemVbLiteral(value))); });
+        Guarded([&] { value = systemColours_.GetSysColor(value & 0xFF); });
+    } else {
+        value = state_.PickedColor;
+    }
+    Guarded([&] { lblColorBox->SetBackColour(value); });
+    const Channels channels = ChannelBytes(value);
+    Guarded([&] { decRed->SetText(QString::number(channels.red)); });
+    Guarded([&] { decGreen->SetText(QString::number(channels.green)); });
+    Guarded([&] { decBlue->SetText(QString::number(channels.blue)); });
+}
+
+// Read afresh on every lookup: the desktop's colours may have changed since the last one.
+PackedColour ConverterPanel::SysColorConstant(PackedColour color) {
+    SystemColours& colours = systemColours_;
+    return lumivik::SysColorConstant(color,
+                                     [&colours](int index) { return colours.GetSysColor(index); });
+}
+
+void ConverterPanel::ShowSwatch(PackedColour colour) {
+    lblColorBox->SetBackColour(colour);
+}
+
+void ConverterPanel::SetModeCaption(const QString& caption) {
+    Label6->SetCaption(caption);
+}
+
+void ConverterPanel::HideError() {
+    Label10->SetVisible(false);
 }
 
 } // namespace lumivik

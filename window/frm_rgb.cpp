@@ -1,21 +1,20 @@
 #include "window/frm_rgb.h"
 
-#include "colour/colour_codes.h"
-#include "platform/clipboard_keeper.h"
-#include "platform/desktop_colour_picker.h"
-#include "platform/screen_reader.h"
-#include "toolkit/buttons.h"
-#include "toolkit/picture_box.h"
-#include "toolkit/scroll_bar.h"
-#include "toolkit/static_controls.h"
-#include "toolkit/text_field.h"
-#include "window/accessible_names.h"
-#include "window/design_builder.h"
-#include "window/magnifier.h"
-#include "window/window_icon.h"
-
 #include <QScopeGuard>
 #include <QWidget>
+
+#include "colour/hex_text.h"
+#include "platform/clipboard_keeper.h"
+#include "window/accessible_names.h"
+#include "window/capture_panel.h"
+#include "window/converter_panel.h"
+#include "window/current_colour_panel.h"
+#include "window/design_builder.h"
+#include "window/favourites_panel.h"
+#include "window/lightness_panel.h"
+#include "window/menu_panel.h"
+#include "window/settings_panel.h"
+#include "window/window_icon.h"
 
 namespace lumivik {
 
@@ -31,73 +30,20 @@ frmRGB::frmRGB(Platform platform) : platform_(platform), form_(platform.systemCo
     form_.AfterFirstPicture([this] { form_.Window()->setWindowIcon(WindowIcon()); });
     BuildDesign(form_, DesignTable());
     NameForAssistiveTools(form_);
-    FindControls();
-    WireCurrentColourPanel();
-    WireMenuPanel();
-    WireCapturePanel();
-    WireLightnessPanel();
-    WireConverterPanel();
-    WireFavouritesPanel();
+    converter_ =
+        std::make_unique<ConverterPanel>(form_, platform_.beeper, platform_.systemColours, state_);
+    currentColour_ = std::make_unique<CurrentColourPanel>(form_, platform_.clipboard,
+                                                          platform_.beeper, *converter_);
+    menu_ = std::make_unique<MenuPanel>(form_);
+    capture_ = std::make_unique<CapturePanel>(form_, platform_, state_, *converter_);
+    lightness_ = std::make_unique<LightnessPanel>(form_, state_, *currentColour_, *converter_);
+    favourites_ =
+        std::make_unique<FavouritesPanel>(form_, platform_.random, *currentColour_, *converter_);
+    settings_ = std::make_unique<SettingsPanel>(form_, platform_.settings, *currentColour_);
     form_.onUnload = [this] { Form_Unload(); };
 }
 
-// A pick still armed ends with the window, and an answer from the desktop's picker must not
-// reach a window that is gone.
-frmRGB::~frmRGB() {
-    if (CaptureArmed && platform_.screen)
-        platform_.screen->EndPick();
-    if (desktopPickOpen_)
-        platform_.desktopPicker->Abandon();
-}
-
-void frmRGB::FindControls() {
-    auto find = [this]<typename T>(T*& control, const char* name) {
-        control = form_.Get<T>(QString::fromUtf8(name));
-        Q_ASSERT(control);
-    };
-    find(sldRed, "sldRed");
-    find(sldGreen, "sldGreen");
-    find(sldBlue, "sldBlue");
-    find(hLite, "hLite");
-    find(lblR, "lblR");
-    find(lblG, "lblG");
-    find(lblB, "lblB");
-    find(lblR1, "lblR1");
-    find(lblG1, "lblG1");
-    find(lblB1, "lblB1");
-    find(lblDL, "lblDL");
-    find(lblRp, "lblRp");
-    find(Label6, "Label6");
-    find(Label10, "Label10");
-    find(Label12, "Label12");
-    find(lblColorBox, "lblColorBox");
-    find(picCurColor, "picCurColor");
-    for (std::size_t i = 0; i < picFavorite.size(); ++i)
-        picFavorite[i] = form_.Get<PictureBox>(QStringLiteral("picFavorite(%1)").arg(i));
-    find(txtHexValue, "txtHexValue");
-    find(txtHtmlValue, "txtHtmlValue");
-    find(txtLongValue, "txtLongValue");
-    find(txtVbValue, "txtVbValue");
-    find(txtVbQbValue, "txtVbQbValue");
-    find(txtNumChars, "txtNumChars");
-    find(decRed, "decRed");
-    find(decGreen, "decGreen");
-    find(decBlue, "decBlue");
-    find(hexRed, "hexRed");
-    find(hexGreen, "hexGreen");
-    find(hexBlue, "hexBlue");
-    find(decColor, "decColor");
-    find(HexColor, "HexColor");
-    find(chkAutoCopy, "chkAutoCopy");
-    find(chkCapture, "chkCapture");
-    find(optDecimal, "optDecimal");
-    find(optHex, "optHex");
-    find(optHtm, "optHtm");
-    find(OptVB, "OptVB");
-    find(cmdRandom, "cmdRandom");
-    find(avsluta, "avsluta");
-    find(minimera, "minimera");
-}
+frmRGB::~frmRGB() = default;
 
 void frmRGB::Open() {
     form_.Dispatch(QStringLiteral("load"), [this] { Form_Load(); });
@@ -105,25 +51,33 @@ void frmRGB::Open() {
 }
 
 void frmRGB::Form_Load() {
-    LoadSettings();
+    settings_->LoadSettings();
 }
 
 // The copied code is kept after the settings are saved, and kept even when they could not be.
 void frmRGB::Form_Unload() {
     const auto keepClipboard = qScopeGuard([this] { platform_.clipboardKeeper.KeepAfterExit(); });
-    SaveSettings();
+    settings_->SaveSettings();
 }
 
 void frmRGB::SaveForSession() {
-    form_.Dispatch(QStringLiteral("session save"), [this] { SaveSettings(); });
+    form_.Dispatch(QStringLiteral("session save"), [this] { settings_->SaveSettings(); });
+}
+
+PackedColour frmRGB::spy_color() {
+    return capture_->spy_color();
 }
 
 QString frmRGB::spy_colorqb() const {
-    return QString::fromStdString(QbIndexText(picCurColor->BackColour()));
+    return currentColour_->spy_colorqb();
 }
 
 QString frmRGB::spy_colorvb() const {
-    return QString::fromStdString(VbColourName(picCurColor->BackColour()));
+    return currentColour_->spy_colorvb();
+}
+
+QString frmRGB::Dec2Hex(const std::int32_t& deci) const {
+    return QString::fromStdString(lumivik::Dec2Hex(deci));
 }
 
 } // namespace lumivik

@@ -1,11 +1,16 @@
+#include "window/menu_panel.h"
+
 #include "toolkit/buttons.h"
-#include "window/frm_rgb.h"
+#include "toolkit/form.h"
+#include "window/designed_control.h"
 
 namespace lumivik {
 
-void frmRGB::WireMenuPanel() {
-    minimera->onClick = [this] { form_.Minimise(); };
-    avsluta->onClick = [this] { form_.Close(); };
+MenuPanel::MenuPanel(Form& form)
+    : minimera(DesignedControl<PushButton>(form, "minimera")),
+      avsluta(DesignedControl<PushButton>(form, "avsluta")) {
+    minimera->onClick = [&form] { form.Minimise(); };
+    avsluta->onClick = [&form] { form.Close(); };
 }
 
 } // namespace lumivik

@@ -1,58 +1,73 @@
+#include "window/settings_panel.h"
+
 #include "platform/reports.h"
 #include "settings/saved_settings.h"
 #include "toolkit/buttons.h"
+#include "toolkit/form.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/text_field.h"
-#include "window/frm_rgb.h"
+#include "window/current_colour_panel.h"
+#include "window/designed_control.h"
 
 namespace lumivik {
 
 // The window's controls as the load and save procedures see them. Every write goes through the
 // control, so it raises what a write from code raises (the colour's cascade, the digit count's
 // change handler).
-class frmRGB::SettingsControls : public SavedControls {
+class SettingsPanel::SettingsControls : public SavedControls {
 public:
-    explicit SettingsControls(frmRGB& window) : w_(window) {}
+    explicit SettingsControls(SettingsPanel& panel) : panel_(panel) {}
 
     PackedColour Favourite(int index) const override { return Swatch(index)->BackColour(); }
     void SetFavourite(int index, PackedColour colour) override {
         Swatch(index)->SetBackColour(colour);
     }
-    PackedColour CurrentColour() const override { return w_.picCurColor->BackColour(); }
-    void MakeCurrent(PackedColour colour) override { w_.SetCurrentColor(colour); }
-    int AutoCopy() const override { return w_.chkAutoCopy->Value(); }
-    void SetAutoCopy(int value) override { w_.chkAutoCopy->SetValue(value); }
+    PackedColour CurrentColour() const override { return panel_.current_.CurrentColor(); }
+    void MakeCurrent(PackedColour colour) override { panel_.current_.SetCurrentColor(colour); }
+    int AutoCopy() const override { return panel_.chkAutoCopy->Value(); }
+    void SetAutoCopy(int value) override { panel_.chkAutoCopy->SetValue(value); }
     bool Option(CodeOption option) const override { return Button(option)->Value(); }
     void SetOption(CodeOption option, bool selected) override {
         Button(option)->SetValue(selected);
     }
-    QString DigitCount() const override { return w_.txtNumChars->Text(); }
-    void SetDigitCount(const QString& text) override { w_.txtNumChars->SetText(text); }
+    QString DigitCount() const override { return panel_.txtNumChars->Text(); }
+    void SetDigitCount(const QString& text) override { panel_.txtNumChars->SetText(text); }
 
 private:
     PictureBox* Swatch(int index) const {
-        return w_.picFavorite.at(static_cast<std::size_t>(index));
+        return panel_.picFavorite.at(static_cast<std::size_t>(index));
     }
     OptionButton* Button(CodeOption option) const {
         switch (option) {
         case CodeOption::Decimal:
-            return w_.optDecimal;
+            return panel_.optDecimal;
         case CodeOption::Hexadecimal:
-            return w_.optHex;
+            return panel_.optHex;
         case CodeOption::Html:
-            return w_.optHtm;
+            return panel_.optHtm;
         case CodeOption::VB:
             break;
         }
-        return w_.OptVB;
+        return panel_.OptVB;
     }
 
-    frmRGB& w_;
+    SettingsPanel& panel_;
 };
 
-void frmRGB::LoadSettings() {
+SettingsPanel::SettingsPanel(Form& form, SettingsStore& store, CurrentColourPanel& current)
+    : store_(store), current_(current), chkAutoCopy(DesignedControl<CheckBox>(form, "chkAutoCopy")),
+      optDecimal(DesignedControl<OptionButton>(form, "optDecimal")),
+      optHex(DesignedControl<OptionButton>(form, "optHex")),
+      optHtm(DesignedControl<OptionButton>(form, "optHtm")),
+      OptVB(DesignedControl<OptionButton>(form, "OptVB")),
+      txtNumChars(DesignedControl<TextField>(form, "txtNumChars")) {
+    for (std::size_t i = 0; i < picFavorite.size(); ++i)
+        picFavorite[i] = form.Get<PictureBox>(QStringLiteral("picFavorite(%1)").arg(i));
+}
+
+void SettingsPanel::LoadSettings() {
     SettingsControls controls(*this);
-    for (const QString& key : lumivik::LoadSettings(platform_.settings, controls)) {
+    for (const QString& key : lumivik::LoadSettings(store_, controls)) {
         qCWarning(Reports).noquote()
             << QStringLiteral("the saved setting \"%1\" cannot be loaded; its default is used")
                    .arg(key);
@@ -62,10 +77,10 @@ void frmRGB::LoadSettings() {
 
 // A refused write ends the save; the form's event boundary reports it and the window closes
 // all the same.
-void frmRGB::SaveSettings() {
+void SettingsPanel::SaveSettings() {
     const SettingsControls controls(*this);
     try {
-        lumivik::SaveSettings(platform_.settings, controls);
+        lumivik::SaveSettings(store_, controls);
     } catch (const SettingsStoreError&) {
         ReportSettingsNotes();
         throw;
@@ -73,8 +88,8 @@ void frmRGB::SaveSettings() {
     ReportSettingsNotes();
 }
 
-void frmRGB::ReportSettingsNotes() {
-    for (const QString& note : platform_.settings.TakeNotes())
+void SettingsPanel::ReportSettingsNotes() {
+    for (const QString& note : store_.TakeNotes())
         qCWarning(Reports).noquote() << note;
 }
 

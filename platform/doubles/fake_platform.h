@@ -16,6 +16,7 @@
 #include "platform/clipboard_keeper.h"
 #include "platform/desktop_colour_picker.h"
 #include "platform/doubles/fake_system_colours.h"
+#include "platform/null/null_screen_reader.h"
 #include "platform/platform.h"
 #include "platform/pointer_grab.h"
 #include "platform/pointer_mover.h"
@@ -232,7 +233,7 @@ public:
                 .random = random,
                 .settings = settings,
                 .clipboardKeeper = clipboardKeeper,
-                .screen = &screen,
+                .screen = screenless ? static_cast<ScreenReader*>(&noScreen) : &screen,
                 .pointerGrab = &pointerGrab,
                 .desktopPicker = screenHidden ? &desktopPicker : nullptr,
                 .pointer = &pointer,
@@ -241,12 +242,15 @@ public:
 
     // A session that hides the screen from the program: picks go to the desktop's picker.
     bool screenHidden = false;
+    // A platform with no screen to ask at all: the null reader stands in for the scripted one.
+    bool screenless = false;
 
     FakeClipboard clipboard;
     FakeClipboardKeeper clipboardKeeper;
     FakeBeeper beeper;
     FakeSystemColours systemColours;
     FakeScreenReader screen;
+    NullScreenReader noScreen;
     FakePointerMover pointer;
     // The window shows its magnifier as it does on X11.
     bool magnifier = true;

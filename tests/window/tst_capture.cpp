@@ -195,10 +195,21 @@ private slots:
     }
 
     void spyColorWithoutAScreenGivesBlack() {
-        Platform services = f.platform.Services();
-        services.screen = nullptr;
-        frmRGB window(services);
+        f.platform.screenless = true;
+        frmRGB window(f.platform.Services());
         QCOMPARE(window.spy_color(), 0);
+    }
+
+    // Where no screen can be asked at all, a press still ends the pick, and the pick takes black.
+    void pickWithoutAScreenTakesBlack() {
+        f.platform.screenless = true;
+        f.Reopen();
+        f.SetSliders(Picked);
+        Arm();
+        QTest::mouseClick(f.WidgetOf("decColor"), Qt::LeftButton);
+        QCOMPARE(f.Get<PictureBox>("picCurColor")->BackColour(), 0);
+        QCOMPARE(Shown(), Texts(0, 0, 0));
+        VerifyIdle();
     }
 
     // The press that completes the pick, wherever it lands; the control under it never sees it.

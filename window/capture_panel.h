@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include <Qt>
+
+#include "colour/packed_colour.h"
+#include "platform/platform.h"
+#include "platform/screen_reader.h"
+
+namespace lumivik {
+
+class CheckBox;
+class ConverterPanel;
+struct DesktopPick;
+class Form;
+class Magnifier;
+class Timer;
+struct WindowState;
+
+// The check box "Fånga" and the screen pick it arms: the converter swatch follows the pointer,
+// and the next press (or Enter) takes the pixel under it as the window's PickedColor, which the
+// converter then shows. Where the screen is hidden from the program, the desktop's picker picks.
+class CapturePanel {
+public:
+    CapturePanel(Form& form, Platform platform, WindowState& state, ConverterPanel& converter);
+    ~CapturePanel();
+    CapturePanel(const CapturePanel&) = delete;
+    CapturePanel& operator=(const CapturePanel&) = delete;
+
+    // The colour of the screen pixel under the mouse pointer: -1 when it cannot be read.
+    PackedColour spy_color();
+
+private:
+    void chkCapture_Click();
+    void Timer1_Timer();
+    void AskDesktopPicker();
+    void DesktopPicker_Answer(const DesktopPick& pick);
+    void Form_MouseDown();
+    void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
+    void NudgePointer(int dx, int dy);
+    enum class PickEnd { Take, Cancel };
+    void EndPick(PickEnd how);
+    ScreenArea ReadAroundPointer(int radius);
+    void CompletePick(PackedColour colour);
+
+    Form& form_;
+    Platform platform_;
+    WindowState& state_;
+    ConverterPanel& converter_;
+    // Shown while a pick is armed, where the platform reads the screen directly; a window of its
+    // own, gone before the form's.
+    std::unique_ptr<Magnifier> magnifier_;
+    // The desktop's picker is open and its answer awaited.
+    bool desktopPickOpen_ = false;
+
+    CheckBox* chkCapture;
+    Timer* Timer1;
+};
+
+} // namespace lumivik
