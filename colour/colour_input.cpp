@@ -2,21 +2,11 @@
 
 #include <cstdint>
 
+#include "colour/blank_text.h"
+
 namespace lumivik {
 
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9')

@@ -1,6 +1,6 @@
 #include "colour/palette_reader.h"
 
-#include "colour/colour_input.h"
+#include <algorithm>
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -9,25 +9,14 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 
-#include <algorithm>
+#include "colour/blank_text.h"
+#include "colour/colour_input.h"
 
 namespace lumivik {
 
 namespace {
 
 using Error = ReadPaletteResult::Error;
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;
