@@ -1,24 +1,14 @@
 #pragma once
 
+#include "settings/file_replacement.h"
 #include "settings/settings_store.h"
 
 #include <QMap>
 #include <QVariant>
 
-#include <cstdint>
 #include <map>
 
 namespace lumivik {
-
-// Which file is under a name, and as of when: a save puts a new one there.
-struct SettingsFileIdentity {
-    bool exists = false;
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = 0;
-    std::int64_t modified = 0; // nanoseconds
-    bool operator==(const SettingsFileIdentity&) const = default;
-};
 
 // The user's settings in QSettings' INI format: the texts of an application are in
 // $XDG_CONFIG_HOME/Lumivik/<application>.ini (default ~/.config), and only there.
@@ -44,7 +34,7 @@ private:
         QMap<QString, QVariant> values; // by "section/key"
         bool neverWrite = false;        // not a regular file
         bool keepBeforeWrite = false;   // holds something unusable
-        SettingsFileIdentity identity;  // of the file read, or of the last one written
+        FileIdentity identity;          // of the file read, or of the last one written
     };
     Loaded& Load(const QString& application);
 
