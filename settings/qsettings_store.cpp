@@ -1,5 +1,6 @@
 #include "settings/qsettings_store.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -42,7 +43,8 @@ QString ErrorText(int error) {
 [[noreturn]] void Refuse(const QString& fileName, const QString& why) {
     throw SettingsStoreError(QStringLiteral("the settings could not be written to %1 (%2)")
                                  .arg(fileName, why)
-                                 .toStdString());
+                                 .toStdString(),
+                             fileName, why);
 }
 
 // What a save puts on the disk besides the old file: the copy of it, the new file (the copy with
@@ -79,6 +81,7 @@ QSettingsStore::Loaded& QSettingsStore::Load(const QString& application) {
     const ExaminedFile file = FileReplacement::Examine(fileName, LargestFile);
     switch (file.kind) {
     case ExaminedFile::Missing:
+        loaded.known = true;
         break;
     case ExaminedFile::Unreadable:
         notes_ << QStringLiteral("the settings could not be read from %1 (%2); the defaults are "
@@ -98,7 +101,7 @@ QSettingsStore::Loaded& QSettingsStore::Load(const QString& application) {
                       .arg(fileName);
         break;
     case ExaminedFile::Regular: {
-        loaded.identity = FileReplacement::IdentityOf(fileName);
+        loaded.known = true;
         QSettings settings(fileName, QSettings::IniFormat);
         for (const QString& key : settings.allKeys())
             loaded.values.insert(key, settings.value(key));
@@ -122,11 +125,14 @@ QSettingsStore::Loaded& QSettingsStore::Load(const QString& application) {
 // key's default, as for any value it cannot use.
 QString QSettingsStore::ReadSetting(const QString& application, const QString& section,
                                     const QString& key, const QString& defaultText) {
-    const Loaded& loaded = Load(application);
+    Loaded& loaded = Load(application);
     const QString path = Path(section, key);
     const auto it = loaded.values.constFind(path);
-    if (it == loaded.values.constEnd())
+    if (it == loaded.values.constEnd()) {
+        if (loaded.known)
+            loaded.defaults.insert(path, defaultText);
         return defaultText;
+    }
     QVariant value = *it;
     if (value.typeId() != QMetaType::QString && !value.convert(QMetaType::fromType<QString>()))
         throw SettingsStoreError(QStringLiteral("%1 holds no text under %2")
@@ -147,24 +153,26 @@ QStringList QSettingsStore::TakeNotes() {
     return notes;
 }
 
+// Whether the text is other than what this copy read under its key or last wrote there.
+bool QSettingsStore::Changed(const Loaded& loaded, const SettingText& entry) {
+    const QString path = Path(entry.section, entry.key);
+    if (const auto it = loaded.values.constFind(path); it != loaded.values.constEnd())
+        return it->typeId() != QMetaType::QString || it->toString() != entry.text;
+    const auto it = loaded.defaults.constFind(path);
+    return it == loaded.defaults.constEnd() || *it != entry.text;
+}
+
 void QSettingsStore::WriteSettings(const QString& application, const QList<SettingText>& texts) {
     Loaded& loaded = Load(application);
     // Loading has said so already.
     if (loaded.neverWrite)
         return;
     const QString fileName = FileName(application);
-    // A close that changed nothing in a file nobody has touched since it was read writes
-    // nothing, and keeps a hand-edited file as it is.
-    const auto unchanged = [&] {
-        for (const SettingText& entry : texts) {
-            const QVariant stored = loaded.values.value(Path(entry.section, entry.key));
-            if (stored.typeId() != QMetaType::QString || stored.toString() != entry.text)
-                return false;
-        }
-        return true;
-    };
-    if (loaded.identity.exists && FileReplacement::IdentityOf(fileName) == loaded.identity &&
-        unchanged())
+    // A close that changed nothing writes nothing: a hand-edited file and what other copies
+    // saved meanwhile stay as they are.
+    if (std::none_of(texts.begin(), texts.end(),
+                     [&](const SettingText& entry) { return Changed(loaded, entry); }) &&
+        FileReplacement::IdentityOf(fileName).exists)
         return;
     if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
         Refuse(fileName, QStringLiteral("its folder cannot be made"));
@@ -215,19 +223,30 @@ void QSettingsStore::WriteSettings(const QString& application, const QList<Setti
         const bool unreadable = old.kind == ExaminedFile::TooLarge ||
                                 settings.status() == QSettings::FormatError || !IsUtf8(old.content);
         unusable = unusable || unreadable;
+        // Into the file as it is now go the texts this copy changed, and those the file lacks;
+        // what another copy saved meanwhile under the other keys stays. A file started afresh
+        // takes them all.
+        QList<SettingText> merged;
+        for (const SettingText& entry : texts) {
+            const QString path = Path(entry.section, entry.key);
+            if (unreadable || Changed(loaded, entry) || !settings.contains(path))
+                merged.append(entry);
+        }
         // QSettings rewrites the whole file; a save that would change nothing is left out, so a
         // close that changed nothing keeps a hand-edited file as it is.
         bool changes = false;
-        for (const SettingText& entry : texts) {
+        for (const SettingText& entry : merged) {
             const QVariant stored = settings.value(Path(entry.section, entry.key));
             changes =
                 changes || stored.typeId() != QMetaType::QString || stored.toString() != entry.text;
         }
-        if (!changes)
+        if (!changes) {
+            Remember(loaded, texts);
             return;
+        }
         if (unreadable)
             settings.clear();
-        for (const SettingText& entry : texts)
+        for (const SettingText& entry : merged)
             settings.setValue(Path(entry.section, entry.key), entry.text);
         const FileIdentity before = FileReplacement::IdentityOf(scratch);
         settings.sync();
@@ -249,9 +268,17 @@ void QSettingsStore::WriteSettings(const QString& application, const QList<Setti
     if (const QString why = replacement.Commit(); !why.isEmpty())
         Refuse(fileName, why);
     loaded.keepBeforeWrite = false;
-    for (const SettingText& entry : texts)
-        loaded.values.insert(Path(entry.section, entry.key), entry.text);
-    loaded.identity = FileReplacement::IdentityOf(fileName);
+    Remember(loaded, texts);
+}
+
+// What this copy holds is what the file has from it now, whether the save wrote it or found it
+// there; a later change is measured against it.
+void QSettingsStore::Remember(Loaded& loaded, const QList<SettingText>& texts) {
+    for (const SettingText& entry : texts) {
+        const QString path = Path(entry.section, entry.key);
+        loaded.values.insert(path, entry.text);
+        loaded.defaults.remove(path);
+    }
 }
 
 } // namespace lumivik
