@@ -8,6 +8,7 @@ class PointerGrab;
 class DesktopColourPicker;
 class ClipboardKeeper;
 class PointerMover;
+class QuestionBox;
 class RandomSource;
 class ScreenReader;
 class SettingsStore;
@@ -22,6 +23,7 @@ struct Platform {
     RandomSource& random;
     SettingsStore& settings;
     ClipboardKeeper& clipboardKeeper;
+    QuestionBox& questions;
     // None where no screen can be asked at all; a pick then reads black.
     ScreenReader* screen = nullptr;
     // None where the platform cannot tell whether a grab holds.

@@ -3,6 +3,7 @@
 #include "colour/colour_codes.h"
 #include "platform/clipboard_keeper.h"
 #include "platform/desktop_colour_picker.h"
+#include "platform/question_box.h"
 #include "platform/screen_reader.h"
 #include "toolkit/buttons.h"
 #include "toolkit/picture_box.h"
@@ -111,7 +112,16 @@ void frmRGB::Form_Load() {
 // The copied code is kept after the settings are saved, and kept even when they could not be.
 void frmRGB::Form_Unload() {
     const auto keepClipboard = qScopeGuard([this] { platform_.clipboardKeeper.KeepAfterExit(); });
-    SaveSettings();
+    SaveSettingsAtClose();
+}
+
+// A question about a failed save that is open gets no answer now.
+void frmRGB::CloseUnattended() {
+    unattended_ = true;
+    if (askingAboutSave_)
+        platform_.questions.Dismiss();
+    else
+        form_.Close();
 }
 
 void frmRGB::SaveForSession() {

@@ -49,6 +49,8 @@ public:
     // The desktop session is about to end: saves what the unload handler saves, and the window
     // stays open.
     void SaveForSession();
+    // Closes the window with nobody to ask (a signal): a save that fails is only reported.
+    void CloseUnattended();
 
     // The colour of the screen pixel under the mouse pointer: -1 when it cannot be read, 0 when
     // there is no screen to ask.
@@ -123,6 +125,8 @@ private:
     class SettingsControls;
     void LoadSettings();
     void SaveSettings();
+    // Saves at a close; a save that fails asks the user whether to try again.
+    void SaveSettingsAtClose();
     // Passes on what the settings store met, one line each.
     void ReportSettingsNotes();
 
@@ -140,6 +144,9 @@ private:
     ColorRecord colorRecord;
     // The desktop's picker is open and its answer awaited.
     bool desktopPickOpen_ = false;
+    // The window closes with nobody to ask; the user is being asked about a failed save.
+    bool unattended_ = false;
+    bool askingAboutSave_ = false;
 
     ScrollBar* sldRed = nullptr;
     ScrollBar* sldGreen = nullptr;

@@ -1,3 +1,4 @@
+#include "platform/question_box.h"
 #include "platform/reports.h"
 #include "settings/saved_settings.h"
 #include "toolkit/buttons.h"
@@ -71,6 +72,28 @@ void frmRGB::SaveSettings() {
         throw;
     }
     ReportSettingsNotes();
+}
+
+// The window stays until the user has chosen: what a failed save would lose is theirs.
+void frmRGB::SaveSettingsAtClose() {
+    for (;;) {
+        try {
+            SaveSettings();
+            return;
+        } catch (const SettingsStoreError& error) {
+            if (unattended_)
+                throw;
+            askingAboutSave_ = true;
+            const int answer = platform_.questions.Ask(
+                form_.Window(), QStringLiteral("Inställningarna kunde inte sparas."),
+                QStringLiteral("Filen %1 kunde inte skrivas: %2.")
+                    .arg(error.FileName(), error.Reason()),
+                {QStringLiteral("Försök igen"), QStringLiteral("Avsluta utan att spara")});
+            askingAboutSave_ = false;
+            if (answer != 0 || unattended_)
+                throw;
+        }
+    }
 }
 
 void frmRGB::ReportSettingsNotes() {

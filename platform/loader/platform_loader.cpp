@@ -7,6 +7,7 @@
 #include "platform/qt/qt_clipboard_keeper.h"
 #include "platform/qt/qt_pointer_grab.h"
 #include "platform/qt/qt_pointer_mover.h"
+#include "platform/qt/qt_question_box.h"
 #include "platform/qt/qt_screen_reader.h"
 #include "platform/qt/qt_system_colours.h"
 #include "platform/wayland/portal_colour_picker.h"
@@ -34,6 +35,7 @@ public:
                 .random = random_,
                 .settings = settings_,
                 .clipboardKeeper = *clipboardKeeper_,
+                .questions = questions_,
                 .screen = screen_.get(),
                 // Only X11 tells whether a grab was granted.
                 .pointerGrab = QGuiApplication::platformName() == QLatin1String("xcb")
@@ -94,6 +96,7 @@ private:
     // The user's INI file: $XDG_CONFIG_HOME/Lumivik/<application>.ini.
     QSettingsStore settings_;
     QtPointerGrab pointerGrab_;
+    QtQuestionBox questions_;
     std::unique_ptr<ClipboardKeeper> clipboardKeeper_ = ChooseClipboardKeeper();
 };
 
