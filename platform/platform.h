@@ -4,6 +4,7 @@ namespace lumivik {
 
 class Beeper;
 class Clipboard;
+class ClipboardReader;
 class PointerGrab;
 class DesktopColourPicker;
 class ClipboardKeeper;
@@ -18,6 +19,7 @@ class SystemColours;
 // The owner keeps them alive as long as the window.
 struct Platform {
     Clipboard& clipboard;
+    ClipboardReader& clipboardReader;
     Beeper& beeper;
     SystemColours& systemColours;
     RandomSource& random;

@@ -20,7 +20,8 @@
 
 namespace lumivik {
 
-frmRGB::frmRGB(Platform platform) : platform_(platform), form_(platform.systemColours) {
+frmRGB::frmRGB(Platform platform)
+    : platform_(platform), form_(platform.systemColours, platform.clipboardReader) {
     form_.Window()->setObjectName(QStringLiteral("frmRGB"));
     form_.SetCaption(QStringLiteral("Spektrova v1.0"));
     form_.SetBackColour(WindowBackColour);

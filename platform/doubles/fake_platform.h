@@ -4,6 +4,7 @@
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
 #include "platform/desktop_colour_picker.h"
+#include "platform/doubles/fake_clipboard_reader.h"
 #include "platform/doubles/fake_system_colours.h"
 #include "platform/platform.h"
 #include "platform/pointer_grab.h"
@@ -257,6 +258,7 @@ public:
     Platform Services() {
         pointer.screen = &screen;
         return {.clipboard = clipboard,
+                .clipboardReader = clipboardReader,
                 .beeper = beeper,
                 .systemColours = systemColours,
                 .random = random,
@@ -274,6 +276,7 @@ public:
     bool screenHidden = false;
 
     FakeClipboard clipboard;
+    FakeClipboardReader clipboardReader;
     FakeClipboardKeeper clipboardKeeper;
     FakeQuestionBox questions;
     FakeBeeper beeper;

@@ -5,6 +5,7 @@
 #include "platform/qt/qt_beeper.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_clipboard_keeper.h"
+#include "platform/qt/qt_clipboard_reader.h"
 #include "platform/qt/qt_pointer_grab.h"
 #include "platform/qt/qt_pointer_mover.h"
 #include "platform/qt/qt_question_box.h"
@@ -12,6 +13,7 @@
 #include "platform/qt/qt_system_colours.h"
 #include "platform/wayland/portal_colour_picker.h"
 #include "platform/x11/x11_clipboard_keeper.h"
+#include "platform/x11/x11_clipboard_reader.h"
 #include "platform/x11/x11_pointer_mover.h"
 #include "platform/x11/x11_screen_reader.h"
 #include "settings/qsettings_store.h"
@@ -30,6 +32,7 @@ class QtPlatform : public DesktopPlatform {
 public:
     Platform Services() override {
         return {.clipboard = clipboard_,
+                .clipboardReader = *clipboardReader_,
                 .beeper = beeper_,
                 .systemColours = systemColours_,
                 .random = random_,
@@ -83,10 +86,20 @@ public:
         return std::make_unique<QtClipboardKeeper>();
     }
 
+    // Qt's clipboard on X11 waits many seconds for an owner that does not answer.
+    static std::unique_ptr<ClipboardReader> ChooseClipboardReader() {
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            if (auto reader = X11ClipboardReader::Open())
+                return reader;
+        }
+        return std::make_unique<QtClipboardReader>();
+    }
+
 private:
     QtClipboard clipboard_{QGuiApplication::platformName().startsWith(u"wayland")
                                ? QtClipboard::Writes::WithKeyboardFocus
                                : QtClipboard::Writes::Anytime};
+    std::unique_ptr<ClipboardReader> clipboardReader_ = ChooseClipboardReader();
     QtBeeper beeper_;
     QtSystemColours systemColours_;
     std::unique_ptr<ScreenReader> screen_ = ChooseScreenReader();

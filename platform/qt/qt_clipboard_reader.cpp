@@ -1,0 +1,16 @@
+#include "platform/qt/qt_clipboard_reader.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace lumivik {
+
+PastedText QtClipboardReader::TextToPaste(qsizetype maxCharacters) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText())
+        return {std::nullopt, QStringLiteral("the clipboard holds no text")};
+    return {data->text().left(maxCharacters), {}};
+}
+
+} // namespace lumivik
