@@ -88,10 +88,8 @@ public:
 
     // Qt's clipboard on X11 waits many seconds for an owner that does not answer.
     static std::unique_ptr<ClipboardReader> ChooseClipboardReader() {
-        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-            if (auto reader = X11ClipboardReader::Open())
-                return reader;
-        }
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            return std::make_unique<X11ClipboardReader>();
         return std::make_unique<QtClipboardReader>();
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 #include <poll.h>
@@ -170,30 +171,38 @@ private:
     xcb_atom_t incr_ = XCB_NONE;
 };
 
-std::unique_ptr<X11ClipboardReader> X11ClipboardReader::Open(std::chrono::milliseconds patience) {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
-        return nullptr;
-    }
-    return std::make_unique<X11ClipboardReader>(connection, patience);
-}
-
-X11ClipboardReader::X11ClipboardReader(xcb_connection_t* connection,
-                                       std::chrono::milliseconds patience)
-    : connection_(connection), patience_(patience) {}
+X11ClipboardReader::X11ClipboardReader(std::chrono::milliseconds patience) : patience_(patience) {}
 
 X11ClipboardReader::~X11ClipboardReader() {
-    xcb_disconnect(connection_);
+    if (connection_)
+        xcb_disconnect(connection_);
+}
+
+// A connection that broke is made anew at the next paste.
+xcb_connection_t* X11ClipboardReader::Connection() {
+    if (connection_ && xcb_connection_has_error(connection_)) {
+        xcb_disconnect(connection_);
+        connection_ = nullptr;
+    }
+    if (!connection_) {
+        connection_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connection_)) {
+            xcb_disconnect(connection_);
+            connection_ = nullptr;
+        }
+    }
+    return connection_;
 }
 
 PastedText X11ClipboardReader::TextToPaste(qsizetype maxCharacters) {
     // Asking our own Qt connection from here would wait for ourselves.
-    if (QGuiApplication::clipboard()->ownsClipboard())
+    xcb_connection_t* connection =
+        QGuiApplication::clipboard()->ownsClipboard() ? nullptr : Connection();
+    if (!connection)
         return own_.TextToPaste(maxCharacters);
     // Each character takes at most four bytes of UTF-8.
     const qsizetype maxBytes = std::min<qsizetype>(maxCharacters, qsizetype{1} << 26) * 4;
-    Transfer transfer(connection_, Clock::now() + patience_, maxBytes);
+    Transfer transfer(connection, Clock::now() + patience_, maxBytes);
     PastedText pasted = transfer.Run();
     if (pasted.text)
         pasted.text = pasted.text->left(maxCharacters);

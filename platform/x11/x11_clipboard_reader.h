@@ -4,7 +4,6 @@
 #include "platform/qt/qt_clipboard_reader.h"
 
 #include <chrono>
-#include <memory>
 
 struct xcb_connection_t;
 
@@ -16,10 +15,9 @@ namespace lumivik {
 // program itself holds the clipboard, Qt answers at once from what it serves.
 class X11ClipboardReader : public ClipboardReader {
 public:
-    // A reader with its own connection to the X server of the application's display, or none.
-    static std::unique_ptr<X11ClipboardReader>
-    Open(std::chrono::milliseconds patience = std::chrono::seconds(1));
-    X11ClipboardReader(xcb_connection_t* connection, std::chrono::milliseconds patience);
+    // The connection to the X server of the application's display is made at the first paste
+    // that needs it, not at start-up; where it cannot be made, Qt reads.
+    explicit X11ClipboardReader(std::chrono::milliseconds patience = std::chrono::seconds(1));
     ~X11ClipboardReader() override;
     X11ClipboardReader(const X11ClipboardReader&) = delete;
     X11ClipboardReader& operator=(const X11ClipboardReader&) = delete;
@@ -28,8 +26,9 @@ public:
 
 private:
     class Transfer;
+    xcb_connection_t* Connection();
 
-    xcb_connection_t* connection_;
+    xcb_connection_t* connection_ = nullptr;
     std::chrono::milliseconds patience_;
     QtClipboardReader own_;
 };

@@ -42,10 +42,7 @@ class TestX11ClipboardReader : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        reader_ = X11ClipboardReader::Open(400ms);
-        QVERIFY(reader_);
-    }
+    void init() { reader_ = std::make_unique<X11ClipboardReader>(400ms); }
 
     void answers_data() {
         QTest::addColumn<QStringList>("owner"); // empty: nobody holds the clipboard
