@@ -11,31 +11,7 @@ import time
 
 import pyatspi
 
-R = pyatspi
-TITLE = "Spektrova v1.0"
-
-
-def fail(message):
-    print(f"FAIL: {message}", file=sys.stderr)
-    sys.exit(1)
-
-
-def eventually(probe, what, seconds=10.0):
-    end = time.monotonic() + seconds
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            fail(what)
-        time.sleep(0.1)
-
-
-def descendants(node):
-    for child in node:
-        if child is not None:
-            yield child
-            yield from descendants(child)
+from accessibility_check import TITLE, R, descendants, eventually, fail
 
 
 def top_levels():
