@@ -12,14 +12,18 @@ struct PastedText {
     QString failure;
 };
 
+// Which text a paste takes: the clipboard's (a paste key, a menu), or the primary selection's
+// (the middle button, where the platform has one).
+enum class PasteSource { Clipboard, Selection };
+
 // The system clipboard as a paste reads it. A program that holds the clipboard and does not
 // answer must not hold up the window: the read waits about a second at most.
 class ClipboardReader {
 public:
     virtual ~ClipboardReader() = default;
-    // The clipboard's text, at most maxCharacters of it; none when it holds no text or its
-    // owner did not answer in time.
-    virtual PastedText TextToPaste(qsizetype maxCharacters) = 0;
+    // The text, at most maxCharacters of it; none when there is no text or its owner did not
+    // answer in time.
+    virtual PastedText TextToPaste(qsizetype maxCharacters, PasteSource source) = 0;
 };
 
 } // namespace lumivik

@@ -7,12 +7,15 @@
 #include "toolkit/text_field_style.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -32,10 +35,23 @@ constexpr qsizetype UndoBudget = 1 << 16;
 // whether it holds text before it opens, and wait as long for an owner that does not answer.
 class FieldEdit : public OpaqueWidget<QLineEdit> {
 public:
-    FieldEdit(QWidget* parent, std::function<void()> paste)
+    FieldEdit(QWidget* parent, std::function<void(PasteSource)> paste)
         : OpaqueWidget<QLineEdit>(parent), paste_(std::move(paste)) {}
 
 protected:
+    // The middle button pastes the primary selection, where there is one, as Qt's would.
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::MiddleButton ||
+            !QGuiApplication::clipboard()->supportsSelection()) {
+            QLineEdit::mouseReleaseEvent(event);
+            return;
+        }
+        if (isReadOnly())
+            return;
+        deselect();
+        paste_(PasteSource::Selection);
+    }
+
     void contextMenuEvent(QContextMenuEvent* event) override {
         auto* menu = new QMenu(this);
         menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -48,7 +64,8 @@ protected:
         menu->addSeparator();
         Add(*menu, tr("Cu&t"), QKeySequence::Cut, editable && selected, [this] { cut(); });
         Add(*menu, tr("&Copy"), QKeySequence::Copy, selected, [this] { copy(); });
-        Add(*menu, tr("&Paste"), QKeySequence::Paste, editable, paste_);
+        Add(*menu, tr("&Paste"), QKeySequence::Paste, editable,
+            [this] { paste_(PasteSource::Clipboard); });
         Add(*menu, tr("Delete"), QKeySequence::UnknownKey, editable && selected, [this] { del(); });
         menu->addSeparator();
         Add(*menu, tr("Select All"), QKeySequence::SelectAll, !text().isEmpty(),
@@ -67,14 +84,15 @@ private:
         QObject::connect(action, &QAction::triggered, &menu, run);
     }
 
-    std::function<void()> paste_;
+    std::function<void(PasteSource)> paste_;
 };
 
 } // namespace
 
 TextField::TextField(Form& form, QString name, int tabIndex, QWidget* parent)
-    : Control(form, std::move(name), tabIndex), edit_(new FieldEdit(parent, [this] {
-          form_.Dispatch(*this, "paste", [this] { PasteClipboard(); });
+    : Control(form, std::move(name), tabIndex),
+      edit_(new FieldEdit(parent, [this](PasteSource source) {
+          form_.Dispatch(*this, "paste", [this, source] { PasteClipboard(source); });
       })) {
     edit_->setObjectName(Name());
     edit_->setStyle(&TextFieldStyle::Shared());
@@ -224,7 +242,7 @@ bool TextField::FilterKey(const QKeyEvent& event) {
     }
     if (!event.matches(QKeySequence::Paste))
         return false;
-    PasteClipboard();
+    PasteClipboard(PasteSource::Clipboard);
     return true;
 }
 
@@ -249,12 +267,12 @@ void TextField::Paste(const QString& text) {
     edit_->insert(kept);
 }
 
-void TextField::PasteClipboard() {
+void TextField::PasteClipboard(PasteSource source) {
     const qsizetype room = PasteRoom();
     if (edit_->isReadOnly() || room == 0)
         return;
     // Twice the room, so that control characters left out leave some of the rest to take.
-    const PastedText pasted = form_.Clipboard().TextToPaste(2 * room);
+    const PastedText pasted = form_.Clipboard().TextToPaste(2 * room, source);
     if (!pasted.text) {
         qCWarning(Reports).noquote() << QStringLiteral("nothing pasted: ") + pasted.failure;
         return;

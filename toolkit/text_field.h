@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/clipboard_reader.h"
 #include "toolkit/control.h"
 
 #include <cstdint>
@@ -41,9 +42,9 @@ public:
     // out, and no more is taken than the typing limit (or LargestPaste) leaves room for. A
     // read-only field takes nothing.
     void Paste(const QString& text);
-    // Pastes the clipboard's text; when there is none in time, one line says why and nothing
-    // changes.
-    void PasteClipboard();
+    // Pastes the clipboard's text, or the primary selection's; when there is none in time, one
+    // line says why and nothing changes.
+    void PasteClipboard(PasteSource source);
 
     std::function<void()> onChange;
     std::function<void(std::int16_t& keyAscii)> onKeyPress;

@@ -8,21 +8,23 @@
 
 namespace lumivik {
 
-// A clipboard that holds the text the test puts there, or whose owner does not answer; it
-// counts the reads and keeps the largest asked for.
+// A clipboard (and primary selection) that holds the text the test puts there, or whose owner does
+// not answer; it counts the reads and keeps the largest asked for.
 class FakeClipboardReader : public ClipboardReader {
 public:
-    PastedText TextToPaste(qsizetype maxCharacters) override {
+    PastedText TextToPaste(qsizetype maxCharacters, PasteSource source) override {
         ++reads;
         asked = maxCharacters;
+        const std::optional<QString>& held = source == PasteSource::Selection ? selection : text;
         if (silent)
             return {std::nullopt, QStringLiteral("the owner did not answer")};
-        if (!text)
+        if (!held)
             return {std::nullopt, QStringLiteral("the clipboard holds no text")};
-        return {text->left(maxCharacters), {}};
+        return {held->left(maxCharacters), {}};
     }
 
     std::optional<QString> text;
+    std::optional<QString> selection; // the primary selection
     bool silent = false;
     int reads = 0;
     qsizetype asked = 0;

@@ -6,8 +6,9 @@
 
 namespace lumivik {
 
-PastedText QtClipboardReader::TextToPaste(qsizetype maxCharacters) {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+PastedText QtClipboardReader::TextToPaste(qsizetype maxCharacters, PasteSource source) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(
+        source == PasteSource::Selection ? QClipboard::Selection : QClipboard::Clipboard);
     if (!data || !data->hasText())
         return {std::nullopt, QStringLiteral("the clipboard holds no text")};
     return {data->text().left(maxCharacters), {}};

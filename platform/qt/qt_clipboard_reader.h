@@ -8,7 +8,7 @@ namespace lumivik {
 // where the clipboard is no other program's.
 class QtClipboardReader : public ClipboardReader {
 public:
-    PastedText TextToPaste(qsizetype maxCharacters) override;
+    PastedText TextToPaste(qsizetype maxCharacters, PasteSource source) override;
 };
 
 } // namespace lumivik

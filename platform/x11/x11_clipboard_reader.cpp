@@ -52,16 +52,17 @@ public:
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
-    PastedText Run() {
-        const xcb_atom_t clipboard = Atom(c_, "CLIPBOARD");
+    PastedText Run(PasteSource source) {
+        const xcb_atom_t selection =
+            source == PasteSource::Selection ? xcb_atom_t{XCB_ATOM_PRIMARY} : Atom(c_, "CLIPBOARD");
         property_ = Atom(c_, "LUMIVIK_PASTE");
         incr_ = Atom(c_, "INCR");
         const xcb_atom_t utf8 = Atom(c_, "UTF8_STRING");
-        if (clipboard == XCB_NONE || property_ == XCB_NONE || utf8 == XCB_NONE)
+        if (selection == XCB_NONE || property_ == XCB_NONE || utf8 == XCB_NONE)
             return {std::nullopt, QStringLiteral("the X server did not answer")};
         // UTF-8 where the owner offers it, Latin-1 from an older one.
         for (const xcb_atom_t target : {utf8, xcb_atom_t{XCB_ATOM_STRING}}) {
-            xcb_convert_selection(c_, window_, clipboard, target, property_, XCB_CURRENT_TIME);
+            xcb_convert_selection(c_, window_, selection, target, property_, XCB_CURRENT_TIME);
             xcb_flush(c_);
             const auto notified = WaitForSelection();
             if (!notified)
@@ -79,7 +80,7 @@ public:
 private:
     static PastedText TooLate() {
         return {std::nullopt,
-                QStringLiteral("the program holding the clipboard did not answer within a second")};
+                QStringLiteral("the program holding the text did not answer within a second")};
     }
 
     // The next event, or none once the deadline has passed or the connection broke.
@@ -194,16 +195,18 @@ xcb_connection_t* X11ClipboardReader::Connection() {
     return connection_;
 }
 
-PastedText X11ClipboardReader::TextToPaste(qsizetype maxCharacters) {
+PastedText X11ClipboardReader::TextToPaste(qsizetype maxCharacters, PasteSource source) {
     // Asking our own Qt connection from here would wait for ourselves.
-    xcb_connection_t* connection =
-        QGuiApplication::clipboard()->ownsClipboard() ? nullptr : Connection();
+    const QClipboard& clipboard = *QGuiApplication::clipboard();
+    const bool own =
+        source == PasteSource::Selection ? clipboard.ownsSelection() : clipboard.ownsClipboard();
+    xcb_connection_t* connection = own ? nullptr : Connection();
     if (!connection)
-        return own_.TextToPaste(maxCharacters);
+        return own_.TextToPaste(maxCharacters, source);
     // Each character takes at most four bytes of UTF-8.
     const qsizetype maxBytes = std::min<qsizetype>(maxCharacters, qsizetype{1} << 26) * 4;
     Transfer transfer(connection, Clock::now() + patience_, maxBytes);
-    PastedText pasted = transfer.Run();
+    PastedText pasted = transfer.Run(source);
     if (pasted.text)
         pasted.text = pasted.text->left(maxCharacters);
     return pasted;

@@ -9,10 +9,10 @@ struct xcb_connection_t;
 
 namespace lumivik {
 
-// The X11 CLIPBOARD selection read on a connection of its own, with a deadline: Qt's own read
-// waits for an owner that does not answer for many seconds, and cannot be told otherwise. A
-// large text comes in parts (INCR), each of which counts against the same deadline. While the
-// program itself holds the clipboard, Qt answers at once from what it serves.
+// The X11 CLIPBOARD (or PRIMARY) selection read on a connection of its own, with a deadline: Qt's
+// own read waits for an owner that does not answer for many seconds, and cannot be told otherwise.
+// A large text comes in parts (INCR), each of which counts against the same deadline. While the
+// program itself holds the selection, Qt answers at once from what it serves.
 class X11ClipboardReader : public ClipboardReader {
 public:
     // The connection to the X server of the application's display is made at the first paste
@@ -22,7 +22,7 @@ public:
     X11ClipboardReader(const X11ClipboardReader&) = delete;
     X11ClipboardReader& operator=(const X11ClipboardReader&) = delete;
 
-    PastedText TextToPaste(qsizetype maxCharacters) override;
+    PastedText TextToPaste(qsizetype maxCharacters, PasteSource source) override;
 
 private:
     class Transfer;

@@ -2,7 +2,8 @@
 //   clipboard_owner_standin silent        never answers
 //   clipboard_owner_standin text TEXT     answers with TEXT at once
 //   clipboard_owner_standin incr BYTES    answers with BYTES digits in parts of 64 KiB (INCR)
-// It prints "ready" once it holds the clipboard, and runs until it loses it or is killed.
+// With --primary last it holds the primary selection instead. It prints "ready" once it holds
+// the selection, and runs until it loses it or is killed.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -63,7 +64,8 @@ int main(int argc, char** argv) {
     if (xcb_connection_has_error(c))
         return 1;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_atom_t clipboard = Atom(c, "CLIPBOARD");
+    const bool primary = argc > 1 && std::strcmp(argv[argc - 1], "--primary") == 0;
+    const xcb_atom_t clipboard = primary ? xcb_atom_t{XCB_ATOM_PRIMARY} : Atom(c, "CLIPBOARD");
     const xcb_atom_t utf8 = Atom(c, "UTF8_STRING");
     const xcb_atom_t targets = Atom(c, "TARGETS");
     const xcb_atom_t incr = Atom(c, "INCR");

@@ -8,8 +8,9 @@ seed_copying Decimal
 lumivik_start
 
 # Starts the stand-in owner with the given answer and waits until it holds the clipboard.
+OWNERS=0
 own_clipboard() {
-    local out=$E2E_TMP/owner-$1.out
+    local out=$E2E_TMP/owner-$((++OWNERS)).out
     "$CLIPBOARD_OWNER_STANDIN" "$@" >"$out" 2>&1 &
     HELPER_PIDS+=($!)
     for _ in $(seq 100); do
@@ -43,9 +44,26 @@ took=$(($(now_ms) - start))
 echo "paste with a silent owner and a slider click: $took ms"
 # The patience of one second, the click's own pauses and the clipboard's polling.
 ((took < 2000)) || fail "the window was held up for $took ms"
-lines=$(grep -c "nothing pasted: the program holding the clipboard did not answer" "$PROGRAM_LOG" || true)
+lines=$(grep -c "nothing pasted: the program holding the text did not answer" "$PROGRAM_LOG" || true)
 ((lines == 1)) || fail "$lines lines about the paste on standard error"
 [[ $(grep -c '^lumivik:' "$PROGRAM_LOG") == 1 ]] || fail "more reports than that line"
+
+# The middle button pastes the primary selection the same way: a silent owner holds it up for
+# a second at most.
+own_clipboard silent --primary
+click decGreen
+read -r x y < <(control_point decGreen)
+xdotool mousemove "$x" "$y"
+sleep 0.05
+start=$(now_ms)
+xdotool click 2
+click sldRed 0.985
+expect_clipboard_soon "&000002"
+took=$(($(now_ms) - start))
+echo "middle-button paste with a silent owner and a slider click: $took ms"
+((took < 2000)) || fail "the window was held up for $took ms"
+lines=$(grep -c "nothing pasted: the program holding the text did not answer" "$PROGRAM_LOG" || true)
+((lines == 2)) || fail "$lines lines about the two pastes on standard error"
 
 # A mebibyte of sevens in parts: the red hex field takes two of them, 0x77 is red 119.
 own_clipboard incr $((1 << 20))
