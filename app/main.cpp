@@ -84,9 +84,9 @@ int main(int argc, char* argv[]) {
 
     const std::unique_ptr<lumivik::DesktopPlatform> platform = lumivik::LoadPlatform();
     lumivik::frmRGB window(platform->Services());
-    // A log-out, a shutdown or kill closes the window as its close box does, and the session's
-    // request to save before it ends saves what closing would.
-    const lumivik::TerminationSignals termination([&window] { window.AsForm().Close(); });
+    // A log-out, a shutdown or kill closes the window as its close box does, without asking
+    // anything, and the session's request to save before it ends saves what closing would.
+    const lumivik::TerminationSignals termination([&window] { window.CloseUnattended(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window.AsForm(),
                      [&window](QSessionManager&) { window.SaveForSession(); });
     window.Open();

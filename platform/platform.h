@@ -4,10 +4,12 @@ namespace lumivik {
 
 class Beeper;
 class Clipboard;
+class ClipboardReader;
 class PointerGrab;
 class DesktopColourPicker;
 class ClipboardKeeper;
 class PointerMover;
+class QuestionBox;
 class RandomSource;
 class ScreenReader;
 class SettingsStore;
@@ -17,11 +19,13 @@ class SystemColours;
 // The owner keeps them alive as long as the window.
 struct Platform {
     Clipboard& clipboard;
+    ClipboardReader& clipboardReader;
     Beeper& beeper;
     SystemColours& systemColours;
     RandomSource& random;
     SettingsStore& settings;
     ClipboardKeeper& clipboardKeeper;
+    QuestionBox& questions;
     // Never null: where no screen can be asked at all, the null reader (platform/null/), whose
     // pick reads black.
     ScreenReader* screen;

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace lumivik {
 
@@ -13,6 +14,15 @@ namespace lumivik {
 class SettingsStoreError : public std::runtime_error {
 public:
     explicit SettingsStoreError(const std::string& what) : std::runtime_error(what) {}
+    // A write refused: which file, and why, for the user.
+    SettingsStoreError(const std::string& what, QString fileName, QString reason)
+        : std::runtime_error(what), fileName_(std::move(fileName)), reason_(std::move(reason)) {}
+    const QString& FileName() const { return fileName_; }
+    const QString& Reason() const { return reason_; }
+
+private:
+    QString fileName_;
+    QString reason_;
 };
 
 // One text to store, by section and key.
@@ -31,9 +41,11 @@ public:
     // application. A stored empty text is returned as it is.
     virtual QString ReadSetting(const QString& application, const QString& section,
                                 const QString& key, const QString& defaultText) = 0;
-    // Stores all the texts in one write, creating the application's entry and the sections as
+    // Stores the texts in one write, creating the application's entry and the sections as
     // needed: afterwards every one of them is stored, or, when the store refuses the write
-    // (SettingsStoreError), none, and what was stored before stays whole.
+    // (SettingsStoreError), none, and what was stored before stays whole. A text equal to what
+    // this store read under its key or last wrote there may be left as another writer stored
+    // it meanwhile.
     virtual void WriteSettings(const QString& application, const QList<SettingText>& texts) = 0;
     // Some of what is stored for the application could not be used: before the store first
     // writes over it, it keeps what it holds now.

@@ -1,5 +1,7 @@
 #include "toolkit/accessible_text_field.h"
 
+#include "toolkit/text_field.h"
+
 #include <QLineEdit>
 
 #include <algorithm>
@@ -147,8 +149,8 @@ void AccessibleTextField::replaceText(int startOffset, int endOffset, const QStr
     edit.setSelection(start, end - start);
     if (text.isEmpty() && end > start)
         edit.del();
-    else
-        edit.insert(text);
+    else if (auto* field = dynamic_cast<TextField*>(ControlHere()))
+        field->Paste(text);
 }
 
 } // namespace lumivik

@@ -16,8 +16,9 @@
 
 namespace lumivik {
 
-Form::Form(SystemColours& systemColours)
-    : systemColours_(systemColours), window_(std::make_unique<FormWindow>(*this)) {
+Form::Form(SystemColours& systemColours, ClipboardReader& clipboard)
+    : systemColours_(systemColours), clipboard_(clipboard),
+      window_(std::make_unique<FormWindow>(*this)) {
     qApp->installEventFilter(this);
 }
 

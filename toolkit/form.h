@@ -16,6 +16,7 @@ class QMouseEvent;
 
 namespace lumivik {
 
+class ClipboardReader;
 class Control;
 class FormWindow;
 class SystemColours;
@@ -31,11 +32,13 @@ class Form : public QObject {
     Q_OBJECT
 
 public:
-    Form(SystemColours& systemColours);
+    Form(SystemColours& systemColours, ClipboardReader& clipboard);
     ~Form() override;
 
     QWidget* Window() const;
     SystemColours& Colours() const { return systemColours_; }
+    // What the fields paste.
+    ClipboardReader& Clipboard() const { return clipboard_; }
 
     // Registers a control; the form owns it. Names are unique.
     template <typename T> T* Add(std::unique_ptr<T> control) {
@@ -122,6 +125,7 @@ private:
     void RaiseMouseDown();
 
     SystemColours& systemColours_;
+    ClipboardReader& clipboard_;
     std::unique_ptr<FormWindow> window_;
     std::vector<std::unique_ptr<Control>> controls_;
     QHash<QString, Control*> byName_;

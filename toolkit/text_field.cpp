@@ -1,15 +1,25 @@
 #include "toolkit/text_field.h"
 
+#include "platform/clipboard_reader.h"
+#include "platform/reports.h"
 #include "toolkit/form.h"
 #include "toolkit/opaque_widget.h"
 #include "toolkit/text_field_style.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace lumivik {
@@ -21,10 +31,69 @@ namespace {
 // history once these add up to this many.
 constexpr qsizetype UndoBudget = 1 << 16;
 
+// A line edit whose context menu pastes through the field. Qt's own menu would ask the clipboard
+// whether it holds text before it opens, and wait as long for an owner that does not answer.
+class FieldEdit : public OpaqueWidget<QLineEdit> {
+public:
+    FieldEdit(QWidget* parent, std::function<void(PasteSource)> paste)
+        : OpaqueWidget<QLineEdit>(parent), paste_(std::move(paste)) {}
+
+protected:
+    // The middle button pastes the primary selection, where there is one, as Qt's would.
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::MiddleButton ||
+            !QGuiApplication::clipboard()->supportsSelection()) {
+            QLineEdit::mouseReleaseEvent(event);
+            return;
+        }
+        if (isReadOnly())
+            return;
+        deselect();
+        paste_(PasteSource::Selection);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const bool editable = !isReadOnly();
+        const bool selected = hasSelectedText();
+        Add(*menu, tr("&Undo"), QKeySequence::Undo, editable && isUndoAvailable(),
+            [this] { undo(); });
+        Add(*menu, tr("&Redo"), QKeySequence::Redo, editable && isRedoAvailable(),
+            [this] { redo(); });
+        menu->addSeparator();
+        Add(*menu, tr("Cu&t"), QKeySequence::Cut, editable && selected, [this] { cut(); });
+        Add(*menu, tr("&Copy"), QKeySequence::Copy, selected, [this] { copy(); });
+        Add(*menu, tr("&Paste"), QKeySequence::Paste, editable,
+            [this] { paste_(PasteSource::Clipboard); });
+        Add(*menu, tr("Delete"), QKeySequence::UnknownKey, editable && selected, [this] { del(); });
+        menu->addSeparator();
+        Add(*menu, tr("Select All"), QKeySequence::SelectAll, !text().isEmpty(),
+            [this] { selectAll(); });
+        menu->popup(event->globalPos());
+    }
+
+private:
+    static void Add(QMenu& menu, const QString& caption, QKeySequence::StandardKey key,
+                    bool enabled, const std::function<void()>& run) {
+        const QKeySequence shortcut(key);
+        QAction* action = menu.addAction(
+            shortcut.isEmpty() ? caption
+                               : caption + u'\t' + shortcut.toString(QKeySequence::NativeText));
+        action->setEnabled(enabled);
+        QObject::connect(action, &QAction::triggered, &menu, run);
+    }
+
+    std::function<void(PasteSource)> paste_;
+};
+
 } // namespace
 
 TextField::TextField(Form& form, QString name, int tabIndex, QWidget* parent)
-    : Control(form, std::move(name), tabIndex), edit_(new OpaqueWidget<QLineEdit>(parent)) {
+    : Control(form, std::move(name), tabIndex),
+      edit_(new FieldEdit(parent, [this](PasteSource source) {
+          form_.Dispatch(*this, "paste", [this, source] { PasteClipboard(source); });
+      })) {
     edit_->setObjectName(Name());
     edit_->setStyle(&TextFieldStyle::Shared());
     // The layer moves the focus itself, after validation, so Qt must not do it on a click.
@@ -160,18 +229,55 @@ std::int16_t TextField::RaiseKeyPress(std::int16_t typed) {
     return keyAscii;
 }
 
+// A paste key that passed the key-press handler pastes through the bounded read, never Qt's.
 bool TextField::FilterKey(const QKeyEvent& event) {
-    if (!onKeyPress)
+    if (const std::optional<std::int16_t> typed =
+            onKeyPress ? CharacterCode(event) : std::nullopt) {
+        const std::int16_t keyAscii = RaiseKeyPress(*typed);
+        if (keyAscii != *typed) {
+            if (keyAscii >= 32 && keyAscii < 256 && !edit_->isReadOnly())
+                edit_->insert(QString(QChar(static_cast<char16_t>(keyAscii))));
+            return true;
+        }
+    }
+    if (!event.matches(QKeySequence::Paste))
         return false;
-    const std::optional<std::int16_t> typed = CharacterCode(event);
-    if (!typed)
-        return false;
-    const std::int16_t keyAscii = RaiseKeyPress(*typed);
-    if (keyAscii == *typed)
-        return false;
-    if (keyAscii >= 32 && keyAscii < 256 && !edit_->isReadOnly())
-        edit_->insert(QString(QChar(static_cast<char16_t>(keyAscii))));
+    PasteClipboard(PasteSource::Clipboard);
     return true;
+}
+
+qsizetype TextField::PasteRoom() const {
+    const qsizetype kept = edit_->text().size() - edit_->selectedText().size();
+    return std::max<qsizetype>(0, (typingLimit_ > 0 ? typingLimit_ : LargestPaste) - kept);
+}
+
+void TextField::Paste(const QString& text) {
+    if (edit_->isReadOnly())
+        return;
+    const qsizetype room = PasteRoom();
+    QString kept;
+    kept.reserve(std::min(room, text.size()));
+    for (qsizetype i = 0; i < text.size() && kept.size() < room; ++i) {
+        if (text[i].category() != QChar::Other_Control)
+            kept += text[i];
+    }
+    // A surrogate pair cut in two would leave half a character.
+    if (!kept.isEmpty() && kept.back().isHighSurrogate())
+        kept.chop(1);
+    edit_->insert(kept);
+}
+
+void TextField::PasteClipboard(PasteSource source) {
+    const qsizetype room = PasteRoom();
+    if (edit_->isReadOnly() || room == 0)
+        return;
+    // Twice the room, so that control characters left out leave some of the rest to take.
+    const PastedText pasted = form_.Clipboard().TextToPaste(2 * room, source);
+    if (!pasted.text) {
+        qCWarning(Reports).noquote() << QStringLiteral("nothing pasted: ") + pasted.failure;
+        return;
+    }
+    Paste(*pasted.text);
 }
 
 // Characters composed by the input method (dead keys, compose sequences) arrive as one commit

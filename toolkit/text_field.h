@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/clipboard_reader.h"
 #include "toolkit/control.h"
 
 #include <cstdint>
@@ -34,6 +35,16 @@ public:
     void SetAlignment(Qt::Alignment alignment);
     // The most characters that typing or pasting may leave; writes from code are not limited.
     void SetTypingLimit(int maxCharacters) { typingLimit_ = maxCharacters; }
+    // A field without a typing limit takes this many characters from a paste at most.
+    static constexpr int LargestPaste = 32767;
+
+    // Puts the text in place of the selection as a paste does: control characters are left
+    // out, and no more is taken than the typing limit (or LargestPaste) leaves room for. A
+    // read-only field takes nothing.
+    void Paste(const QString& text);
+    // Pastes the clipboard's text, or the primary selection's; when there is none in time, one
+    // line says why and nothing changes.
+    void PasteClipboard(PasteSource source);
 
     std::function<void()> onChange;
     std::function<void(std::int16_t& keyAscii)> onKeyPress;
@@ -54,6 +65,8 @@ private:
     void UserEdited();
     std::int16_t RaiseKeyPress(std::int16_t typed);
     QString WithinTypingLimit(const QString& edited, int& cursor) const;
+    // How many characters a paste over the selection may add.
+    qsizetype PasteRoom() const;
     void DropUndoHistory();
 
     QLineEdit* edit_;

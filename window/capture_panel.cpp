@@ -63,10 +63,14 @@ CapturePanel::~CapturePanel() {
         platform_.desktopPicker->Abandon();
 }
 
-// Arms a pick. Unchecking, by the user or by the pick itself, leaves everything as it is.
+// Arms a pick. Unchecking, by the user or by the pick itself, leaves everything as it is, but
+// for a pick the desktop's picker has not answered yet: that one is let go.
 void CapturePanel::chkCapture_Click() {
-    if (chkCapture->Value() != 1)
+    if (chkCapture->Value() != 1) {
+        if (desktopPickOpen_)
+            LetGoOfDesktopPick();
         return;
+    }
     converter_.SetModeCaption(QString::fromUtf8("FÅNGA FÄRG"));
     if (platform_.desktopPicker) {
         AskDesktopPicker();
@@ -83,16 +87,24 @@ void CapturePanel::chkCapture_Click() {
 
 // Where the screen is hidden from the program, the desktop's own picker takes the place of the
 // captured press. It owns the pointer while it is open, so there is no live swatch, no crosshair
-// and no capture; checking the box again while it is open asks nothing more.
+// and no capture.
 void CapturePanel::AskDesktopPicker() {
     state_.CaptureArmed = true;
-    if (desktopPickOpen_)
-        return;
     desktopPickOpen_ = true;
     platform_.desktopPicker->Pick(form_.Window()->windowHandle(), [this](const DesktopPick& pick) {
         form_.Dispatch(QStringLiteral("desktop pick"),
                        [this, &pick] { DesktopPicker_Answer(pick); });
     });
+}
+
+// A desktop that never answers must not keep the pick for ever: it ends as a cancel, and a
+// later answer to it is dropped.
+void CapturePanel::LetGoOfDesktopPick() {
+    desktopPickOpen_ = false;
+    platform_.desktopPicker->Abandon();
+    qCWarning(Reports, "no colour picked: the desktop's picker was given up before it answered");
+    state_.CaptureArmed = false;
+    CompletePick(InvalidColour);
 }
 
 // The desktop's answer completes the pick as a captured press does, its colour in the place of

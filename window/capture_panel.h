@@ -36,6 +36,7 @@ private:
     void Timer1_Timer();
     void AskDesktopPicker();
     void DesktopPicker_Answer(const DesktopPick& pick);
+    void LetGoOfDesktopPick();
     void Form_MouseDown();
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
     void NudgePointer(int dx, int dy);

@@ -18,7 +18,8 @@
 
 namespace lumivik {
 
-frmRGB::frmRGB(Platform platform) : platform_(platform), form_(platform.systemColours) {
+frmRGB::frmRGB(Platform platform)
+    : platform_(platform), form_(platform.systemColours, platform.clipboardReader) {
     form_.Window()->setObjectName(QStringLiteral("frmRGB"));
     form_.SetCaption(QStringLiteral("Spektrova v1.0"));
     form_.SetBackColour(WindowBackColour);
@@ -39,7 +40,8 @@ frmRGB::frmRGB(Platform platform) : platform_(platform), form_(platform.systemCo
     lightness_ = std::make_unique<LightnessPanel>(form_, state_, *currentColour_, *converter_);
     favourites_ =
         std::make_unique<FavouritesPanel>(form_, platform_.random, *currentColour_, *converter_);
-    settings_ = std::make_unique<SettingsPanel>(form_, platform_.settings, *currentColour_);
+    settings_ = std::make_unique<SettingsPanel>(form_, platform_.settings, platform_.questions,
+                                                *currentColour_);
     form_.onUnload = [this] { Form_Unload(); };
 }
 
@@ -57,7 +59,13 @@ void frmRGB::Form_Load() {
 // The copied code is kept after the settings are saved, and kept even when they could not be.
 void frmRGB::Form_Unload() {
     const auto keepClipboard = qScopeGuard([this] { platform_.clipboardKeeper.KeepAfterExit(); });
-    settings_->SaveSettings();
+    settings_->SaveSettingsAtClose();
+}
+
+// A question about a failed save that is open gets no answer now.
+void frmRGB::CloseUnattended() {
+    if (!settings_->AskNoMore())
+        form_.Close();
 }
 
 void frmRGB::SaveForSession() {

@@ -37,6 +37,8 @@ public:
     // The desktop session is about to end: saves what the unload handler saves, and the window
     // stays open.
     void SaveForSession();
+    // Closes the window with nobody to ask (a signal): a save that fails is only reported.
+    void CloseUnattended();
 
     // The colour of the screen pixel under the mouse pointer: -1 when it cannot be read.
     PackedColour spy_color();

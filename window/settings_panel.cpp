@@ -1,5 +1,6 @@
 #include "window/settings_panel.h"
 
+#include "platform/question_box.h"
 #include "platform/reports.h"
 #include "settings/saved_settings.h"
 #include "toolkit/buttons.h"
@@ -54,8 +55,10 @@ private:
     SettingsPanel& panel_;
 };
 
-SettingsPanel::SettingsPanel(Form& form, SettingsStore& store, CurrentColourPanel& current)
-    : store_(store), current_(current), chkAutoCopy(DesignedControl<CheckBox>(form, "chkAutoCopy")),
+SettingsPanel::SettingsPanel(Form& form, SettingsStore& store, QuestionBox& questions,
+                             CurrentColourPanel& current)
+    : store_(store), questions_(questions), window_(form.Window()), current_(current),
+      chkAutoCopy(DesignedControl<CheckBox>(form, "chkAutoCopy")),
       optDecimal(DesignedControl<OptionButton>(form, "optDecimal")),
       optHex(DesignedControl<OptionButton>(form, "optHex")),
       optHtm(DesignedControl<OptionButton>(form, "optHtm")),
@@ -86,6 +89,36 @@ void SettingsPanel::SaveSettings() {
         throw;
     }
     ReportSettingsNotes();
+}
+
+// The window stays until the user has chosen: what a failed save would lose is theirs.
+void SettingsPanel::SaveSettingsAtClose() {
+    for (;;) {
+        try {
+            SaveSettings();
+            return;
+        } catch (const SettingsStoreError& error) {
+            if (unattended_)
+                throw;
+            askingAboutSave_ = true;
+            const int answer = questions_.Ask(
+                window_, QStringLiteral("Inställningarna kunde inte sparas."),
+                QStringLiteral("Filen %1 kunde inte skrivas: %2.")
+                    .arg(error.FileName(), error.Reason()),
+                {QStringLiteral("Försök igen"), QStringLiteral("Avsluta utan att spara")});
+            askingAboutSave_ = false;
+            if (answer != 0 || unattended_)
+                throw;
+        }
+    }
+}
+
+bool SettingsPanel::AskNoMore() {
+    unattended_ = true;
+    if (!askingAboutSave_)
+        return false;
+    questions_.Dismiss();
+    return true;
 }
 
 void SettingsPanel::ReportSettingsNotes() {

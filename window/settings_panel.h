@@ -2,6 +2,8 @@
 
 #include <array>
 
+class QWidget;
+
 namespace lumivik {
 
 class CheckBox;
@@ -9,6 +11,7 @@ class CurrentColourPanel;
 class Form;
 class OptionButton;
 class PictureBox;
+class QuestionBox;
 class SettingsStore;
 class TextField;
 
@@ -16,10 +19,16 @@ class TextField;
 // their controls when the window loads, and saved from them when it closes.
 class SettingsPanel {
 public:
-    SettingsPanel(Form& form, SettingsStore& store, CurrentColourPanel& current);
+    SettingsPanel(Form& form, SettingsStore& store, QuestionBox& questions,
+                  CurrentColourPanel& current);
 
     void LoadSettings();
     void SaveSettings();
+    // Saves at a close; a save that fails asks the user whether to try again.
+    void SaveSettingsAtClose();
+    // From now on a failed save is only reported, as at a signal with nobody to ask. True where
+    // a question was open: it is dismissed, and the close it held up goes on.
+    bool AskNoMore();
 
 private:
     class SettingsControls;
@@ -27,7 +36,11 @@ private:
     void ReportSettingsNotes();
 
     SettingsStore& store_;
+    QuestionBox& questions_;
+    QWidget* window_;
     CurrentColourPanel& current_;
+    bool unattended_ = false;
+    bool askingAboutSave_ = false;
 
     std::array<PictureBox*, 15> picFavorite{};
     CheckBox* chkAutoCopy;

@@ -15,11 +15,13 @@
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
 #include "platform/desktop_colour_picker.h"
+#include "platform/doubles/fake_clipboard_reader.h"
 #include "platform/doubles/fake_system_colours.h"
 #include "platform/null/null_screen_reader.h"
 #include "platform/platform.h"
 #include "platform/pointer_grab.h"
 #include "platform/pointer_mover.h"
+#include "platform/question_box.h"
 #include "platform/random_source.h"
 #include "platform/screen_reader.h"
 #include "settings/doubles/fake_settings_store.h"
@@ -52,6 +54,39 @@ public:
     }
     int keeps = 0;
     std::function<void()> onKeep;
+};
+
+// Answers each question with the next scripted answer (the last button once they run out), and
+// keeps what it was asked; a test can act as each question comes.
+class FakeQuestionBox : public QuestionBox {
+public:
+    struct Question {
+        QString text;
+        QString details;
+        QStringList answers;
+    };
+    int Ask(QWidget*, const QString& text, const QString& details,
+            const QStringList& answers) override {
+        asked.push_back({text, details, answers});
+        if (onAsk)
+            onAsk();
+        if (dismissed) {
+            dismissed = false;
+            return static_cast<int>(answers.size()) - 1;
+        }
+        if (next_ < scripted.size())
+            return scripted[next_++];
+        return static_cast<int>(answers.size()) - 1;
+    }
+    void Dismiss() override { dismissed = true; }
+
+    std::vector<int> scripted;
+    std::vector<Question> asked;
+    std::function<void()> onAsk;
+    bool dismissed = false;
+
+private:
+    std::size_t next_ = 0;
 };
 
 class FakeBeeper : public Beeper {
@@ -228,11 +263,13 @@ public:
     Platform Services() {
         pointer.screen = &screen;
         return {.clipboard = clipboard,
+                .clipboardReader = clipboardReader,
                 .beeper = beeper,
                 .systemColours = systemColours,
                 .random = random,
                 .settings = settings,
                 .clipboardKeeper = clipboardKeeper,
+                .questions = questions,
                 .screen = screenless ? static_cast<ScreenReader*>(&noScreen) : &screen,
                 .pointerGrab = &pointerGrab,
                 .desktopPicker = screenHidden ? &desktopPicker : nullptr,
@@ -246,7 +283,9 @@ public:
     bool screenless = false;
 
     FakeClipboard clipboard;
+    FakeClipboardReader clipboardReader;
     FakeClipboardKeeper clipboardKeeper;
+    FakeQuestionBox questions;
     FakeBeeper beeper;
     FakeSystemColours systemColours;
     FakeScreenReader screen;

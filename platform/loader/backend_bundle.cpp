@@ -3,11 +3,13 @@
 #include <QDBusConnection>
 
 #include "platform/qt/qt_clipboard_keeper.h"
+#include "platform/qt/qt_clipboard_reader.h"
 #include "platform/qt/qt_pointer_mover.h"
 #include "platform/qt/qt_screen_reader.h"
 #include "platform/wayland/portal_colour_picker.h"
 #include "platform/wayland/wayland_clipboard_keeper.h"
 #include "platform/x11/x11_clipboard_keeper.h"
+#include "platform/x11/x11_clipboard_reader.h"
 #include "platform/x11/x11_pointer_mover.h"
 #include "platform/x11/x11_screen_reader.h"
 
@@ -68,21 +70,31 @@ std::unique_ptr<ClipboardKeeper> ChooseClipboardKeeper(DesktopSession session) {
     return std::make_unique<QtClipboardKeeper>();
 }
 
+// Qt's clipboard on X11 waits many seconds for an owner that does not answer.
+std::unique_ptr<ClipboardReader> ChooseClipboardReader(DesktopSession session) {
+    if (OnX11(session))
+        return std::make_unique<X11ClipboardReader>();
+    return std::make_unique<QtClipboardReader>();
+}
+
 } // namespace
 
 BackendBundle::BackendBundle(DesktopSession session)
     : grabTold_(OnX11(session)), clipboard_(ClipboardWrites(session)),
+      clipboardReader_(ChooseClipboardReader(session)),
       screen_(ChooseScreenReader(session)), pointer_(ChoosePointerMover(session)),
       desktopPicker_(ChooseDesktopPicker(session)),
       clipboardKeeper_(ChooseClipboardKeeper(session)) {}
 
 Platform BackendBundle::Services() {
     return {.clipboard = clipboard_,
+            .clipboardReader = *clipboardReader_,
             .beeper = beeper_,
             .systemColours = systemColours_,
             .random = random_,
             .settings = settings_,
             .clipboardKeeper = *clipboardKeeper_,
+            .questions = questions_,
             .screen = screen_.get(),
             .pointerGrab = grabTold_ ? &pointerGrab_ : nullptr,
             .desktopPicker = desktopPicker_.get(),

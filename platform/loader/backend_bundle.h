@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/clipboard_keeper.h"
+#include "platform/clipboard_reader.h"
 #include "platform/desktop_colour_picker.h"
 #include "platform/loader/desktop_session.h"
 #include "platform/loader/platform_loader.h"
@@ -11,6 +12,7 @@
 #include "platform/qt/qt_beeper.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_pointer_grab.h"
+#include "platform/qt/qt_question_box.h"
 #include "platform/qt/qt_system_colours.h"
 #include "platform/screen_reader.h"
 #include "settings/qsettings_store.h"
@@ -29,6 +31,7 @@ private:
     // Only X11 tells whether a grab was granted.
     bool grabTold_;
     QtClipboard clipboard_;
+    std::unique_ptr<ClipboardReader> clipboardReader_;
     QtBeeper beeper_;
     QtSystemColours systemColours_;
     std::unique_ptr<ScreenReader> screen_;
@@ -38,6 +41,7 @@ private:
     // The user's INI file: $XDG_CONFIG_HOME/Lumivik/<application>.ini.
     QSettingsStore settings_;
     QtPointerGrab pointerGrab_;
+    QtQuestionBox questions_;
     std::unique_ptr<ClipboardKeeper> clipboardKeeper_;
 };
 

@@ -77,6 +77,9 @@ struct PortalColourPicker::Request {
     QString token;
     // The request object whose Response is awaited.
     QString followedPath;
+    // PickColor has been called; its reply has named the request object.
+    bool called = false;
+    bool replied = false;
     Answer answer;
 };
 
@@ -109,9 +112,27 @@ void PortalColourPicker::Pick(const QWindow* parent, Answer answer) {
     AskVersion();
 }
 
+// The portal closes its picker when the request is closed; a request whose path is not known
+// yet is closed once the call's reply names it.
 void PortalColourPicker::Abandon() {
+    if (!request_)
+        return;
+    if (request_->called) {
+        if (request_->replied)
+            CloseRequest(request_->followedPath);
+        else
+            givenUp_.insert(request_->id);
+    }
     Unfollow();
     request_.reset();
+}
+
+void PortalColourPicker::CloseRequest(const QString& path) {
+    if (path.isEmpty() || !bus_.isConnected())
+        return;
+    // Nobody waits for the reply: a portal that is gone or already done answers with an error.
+    bus_.asyncCall(QDBusMessage::createMethodCall(PortalService, path, RequestInterface,
+                                                  QStringLiteral("Close")));
 }
 
 bool PortalColourPicker::IsCurrent(std::uint64_t id) const {
@@ -159,6 +180,7 @@ void PortalColourPicker::CallPickColor(std::uint64_t id) {
         PortalService, PortalPath, ScreenshotInterface, QStringLiteral("PickColor"));
     call << request_->parentWindow
          << QVariantMap{{QStringLiteral("handle_token"), request_->token}};
+    request_->called = true;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, id](QDBusPendingCallWatcher* finished) { OnPickColorReply(id, finished); });
@@ -166,14 +188,20 @@ void PortalColourPicker::CallPickColor(std::uint64_t id) {
 
 void PortalColourPicker::OnPickColorReply(std::uint64_t id, QDBusPendingCallWatcher* watcher) {
     watcher->deleteLater();
+    const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
+    if (givenUp_.remove(id)) {
+        if (!reply.isError())
+            CloseRequest(reply.value().path());
+        return;
+    }
     // Also when the Response came first and the pick is already over.
     if (!IsCurrent(id))
         return;
-    const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
     if (reply.isError()) {
         Fail(DescribeError(reply.error()));
         return;
     }
+    request_->replied = true;
     // A portal that does not honour handle_token answers on a path of its own.
     const QString handle = reply.value().path();
     if (handle != request_->followedPath)

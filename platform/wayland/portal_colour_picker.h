@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusServiceWatcher>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include "platform/desktop_colour_picker.h"
@@ -32,6 +33,8 @@ int PortalChannelByte(double channel);
 // The desktop portal's colour picker (org.freedesktop.portal.Screenshot.PickColor). The portal
 // answers with a Request.Response signal on a request object; the subscription to the path it
 // will use is made before the call, so that an answer sent before the call's reply is not lost.
+// A pick abandoned while the picker is open closes its request (Request.Close), and whatever the
+// portal still sends for it is ignored.
 class PortalColourPicker : public QObject, public DesktopColourPicker {
     Q_OBJECT
 
@@ -52,6 +55,7 @@ private:
     void OnPickColorReply(std::uint64_t id, QDBusPendingCallWatcher* watcher);
     void Follow(const QString& path);
     void Unfollow();
+    void CloseRequest(const QString& path);
     void Finish(const DesktopPick& pick);
     void Fail(const QString& why);
     void FailLater(const QString& why);
@@ -64,6 +68,8 @@ private:
     WaylandWindowExport windowExport_;
     std::unique_ptr<Request> request_;
     std::uint64_t lastId_ = 0;
+    // Picks abandoned while PickColor awaited its reply: their request is closed when it comes.
+    QSet<std::uint64_t> givenUp_;
 };
 
 } // namespace lumivik

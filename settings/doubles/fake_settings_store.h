@@ -29,7 +29,8 @@ public:
         applications.append(application);
         ++saves;
         if (refuse)
-            throw SettingsStoreError("the store refused the write");
+            throw SettingsStoreError("the store refused the write", fileName,
+                                     QStringLiteral("the store refused the write"));
         for (const SettingText& entry : texts) {
             log.append(QStringLiteral("write ") + entry.section + QLatin1Char('/') + entry.key +
                        QLatin1Char('=') + entry.text);
@@ -74,6 +75,7 @@ public:
     QStringList applications;
     QSet<QString> noText; // "Section/Key"
     bool refuse = false;
+    QString fileName = QStringLiteral("/home/user/.config/Lumivik/Lumivik.ini"); // as refused
     int saves = 0;            // calls of WriteSettings
     QStringList keptUnusable; // applications KeepUnusable was called for
     QStringList notes;        // handed out by TakeNotes

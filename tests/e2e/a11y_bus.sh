@@ -1,6 +1,9 @@
-# A private session bus with its own accessibility bus, for the scenarios that meet the program
-# as an assistive tool does; sourced after lib.sh. a11y_begin starts both (and the temporary
-# folder of lib.sh), a11y_finish ends them and fails when any of their processes is left.
+#!/usr/bin/env bash
+# A private session bus with its own accessibility bus, for the scenarios that meet the window
+# as an assistive tool does. Source after lib.sh, call a11y_begin after e2e_begin; every bus and
+# server started here is ended by a11y_cleanup, which a11y_begin sets as the exit trap;
+# a11y_finish ends them early and fails when any of their processes is left.
+
 BUS_PIDS=()
 SESSION_BUS_PID=""
 LAUNCHER_PID=""
@@ -31,13 +34,18 @@ bus_processes() {
     done
 }
 
+# The stack as it runs now (the registry daemon starts with the first client).
+a11y_note_processes() {
+    mapfile -t BUS_PIDS < <(bus_processes "$SESSION_BUS_PID" "$LAUNCHER_PID")
+}
+
 a11y_cleanup() {
+    a11y_note_processes
     a11y_end
     e2e_cleanup
 }
 
 a11y_begin() {
-    e2e_begin
     trap a11y_cleanup EXIT
     export XDG_RUNTIME_DIR=$E2E_TMP/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -54,18 +62,14 @@ a11y_begin() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$E2E_TMP/launcher.log" &
     LAUNCHER_PID=$!
     for _ in $(seq 100); do
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-            >/dev/null 2>&1 && break
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
         sleep 0.1
     done
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
-# The stack as it runs now (the registry daemon starts with the first client).
-a11y_note_processes() {
-    mapfile -t BUS_PIDS < <(bus_processes "$SESSION_BUS_PID" "$LAUNCHER_PID")
-}
-
+# Ends the stack and fails when any of its processes is left.
 a11y_finish() {
     a11y_note_processes
     local ended=("${BUS_PIDS[@]}") pid

@@ -5,8 +5,11 @@
 # screen, and drives the controls through AT-SPI alone until it presses "Avsluta". Every server
 # and bus started here is ended here, and none is left running.
 source "$(dirname "$0")/lib.sh"
+
+# shellcheck source=tests/e2e/a11y_bus.sh
 source "$(dirname "$0")/a11y_bus.sh"
 
+e2e_begin
 a11y_begin
 seed_copying Hexadecimal
 lumivik_start

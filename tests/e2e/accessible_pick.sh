@@ -6,6 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/a11y_bus.sh"
 
+e2e_begin
 a11y_begin
 seed_copying Hexadecimal
 xsetroot -solid '#336699'

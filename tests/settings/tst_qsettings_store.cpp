@@ -23,6 +23,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -49,6 +50,71 @@ struct LoadedControls : test::NumberedControls {
     }
     void SetDigitCount(const QString& text) override { log << u"digits="_s + text; }
 };
+
+// Controls that hold what loading gives them, as a window does, and take changes by key.
+struct HeldControls : SavedControls {
+    std::array<PackedColour, SavedFavouriteCount> favourites{};
+    PackedColour current = 0;
+    int autoCopy = 0;
+    std::array<bool, 4> options{};
+    QString digits;
+
+    PackedColour Favourite(int index) const override { return favourites.at(std::size_t(index)); }
+    void SetFavourite(int index, PackedColour colour) override {
+        favourites.at(std::size_t(index)) = colour;
+    }
+    PackedColour CurrentColour() const override { return current; }
+    void MakeCurrent(PackedColour colour) override { current = colour; }
+    int AutoCopy() const override { return autoCopy; }
+    void SetAutoCopy(int value) override { autoCopy = value; }
+    bool Option(CodeOption option) const override { return options.at(std::size_t(option)); }
+    void SetOption(CodeOption option, bool selected) override {
+        if (selected)
+            options.fill(false);
+        options.at(std::size_t(option)) = selected;
+    }
+    QString DigitCount() const override { return digits; }
+    void SetDigitCount(const QString& text) override { digits = text; }
+
+    // "favourite 3=7003", "current=65280", "autocopy=0", "option 3", "digits=8"; ";" between.
+    void Change(const QString& changes) {
+        for (const QString& change : changes.split(u';', Qt::SkipEmptyParts)) {
+            const QString what = change.section(u'=', 0, 0);
+            const int value = change.section(u'=', 1).toInt();
+            if (what.startsWith(u"favourite "_s))
+                SetFavourite(what.mid(10).toInt(), value);
+            else if (what == u"current"_s)
+                current = value;
+            else if (what == u"autocopy"_s)
+                autoCopy = value;
+            else if (what.startsWith(u"option "_s))
+                SetOption(static_cast<CodeOption>(what.mid(7).toInt()), true);
+            else if (what == u"digits"_s)
+                digits = change.section(u'=', 1);
+            else
+                QFAIL(qPrintable(u"unknown change "_s + change));
+        }
+    }
+};
+
+// The file's values as a save of these controls writes them.
+Values TextsOf(const SavedControls& controls) {
+    struct Recorder : SettingsStore {
+        Values values;
+        QString ReadSetting(const QString&, const QString&, const QString&,
+                            const QString& defaultText) override {
+            return defaultText;
+        }
+        void WriteSettings(const QString&, const QList<SettingText>& texts) override {
+            for (const SettingText& entry : texts)
+                values.insert(entry.section + u'/' + entry.key, entry.text);
+        }
+        void KeepUnusable(const QString&) override {}
+        QStringList TakeNotes() override { return {}; }
+    } recorder;
+    SaveSettings(recorder, controls);
+    return recorder.values;
+}
 
 QString Joined(const QList<int>& numbers) {
     QStringList texts;
@@ -734,7 +800,8 @@ private slots:
         }
     }
 
-    // Each copy reads at start and writes all its values at close: the last closed decides.
+    // Each copy reads at start and writes what it changed at close: of values both changed the
+    // last closed decides; automatic copying, which only the first changed, keeps its change.
     void ofTwoCopiesTheOneClosedLastDecides_data() {
         QTest::addColumn<bool>("firstClosesLast");
         QTest::newRow("the first started closes last") << true;
@@ -756,7 +823,99 @@ private slots:
         }
         QVERIFY(IsWellFormed());
         QCOMPARE(Rounds(), QList<int>(17, firstClosesLast ? 2 : 3));
-        QCOMPARE(Parsed().value(u"ColorSettings/AutoCopy"_s), firstClosesLast ? u"0"_s : u"1"_s);
+        QCOMPARE(Parsed().value(u"ColorSettings/AutoCopy"_s), u"0"_s);
+    }
+
+    // Two windows open on one file each save only what they changed, merged into the file as
+    // it is when they close; a third writer changes the file while both are open.
+    void eachWindowSavesOnlyWhatItChanged_data() {
+        QTest::addColumn<bool>("firstRun");
+        QTest::addColumn<QString>("changedInA");
+        QTest::addColumn<QString>("changedInB");
+        QTest::addColumn<QString>("thirdWriter"); // key=text, written while both are open
+        QTest::addColumn<bool>("aClosesFirst");
+        QTest::addColumn<QString>("expected"); // key=text; every other key as it started
+        QTest::newRow("different favourites keep both, B's colour too")
+            << false << u"favourite 3=7003"_s << u"favourite 7=7007;current=65280"_s << u""_s
+            << true
+            << u"ColorFavorites/3=7003;ColorFavorites/7=7007;ColorSettings/Current Color=65280"_s;
+        QTest::newRow("so they do on a first run")
+            << true << u"favourite 3=7003"_s << u"favourite 7=7007;current=65280"_s << u""_s << true
+            << u"ColorFavorites/3=7003;ColorFavorites/7=7007;ColorSettings/Current Color=65280"_s;
+        QTest::newRow("the same favourite: the later close wins, A last")
+            << false << u"favourite 3=7003;favourite 4=7004"_s << u"favourite 3=8003;digits=8"_s
+            << u""_s << false
+            << u"ColorFavorites/3=7003;ColorFavorites/4=7004;ColorSettings/Number of Characters=8"_s;
+        QTest::newRow("the same favourite: the later close wins, B last")
+            << false << u"favourite 3=7003;favourite 4=7004"_s << u"favourite 3=8003;digits=8"_s
+            << u""_s << true
+            << u"ColorFavorites/3=8003;ColorFavorites/4=7004;ColorSettings/Number of Characters=8"_s;
+        QTest::newRow("an option chosen in one, automatic copying in the other")
+            << false << u"option 3"_s << u"autocopy=0"_s << u""_s << true
+            << u"ColorSettings/Hexadecimal=False;ColorSettings/VB=True;ColorSettings/AutoCopy=0"_s;
+        QTest::newRow("a third writer's value stays")
+            << false << u"favourite 3=7003"_s << u"current=65280"_s << u"ColorSettings/AutoCopy=0"_s
+            << true
+            << u"ColorFavorites/3=7003;ColorSettings/Current Color=65280;ColorSettings/AutoCopy=0"_s;
+        QTest::newRow("a third writer's value gives way to a change made in a window")
+            << false << u"favourite 3=7003"_s << u"current=65280"_s
+            << u"ColorSettings/Current Color=42"_s << true
+            << u"ColorFavorites/3=7003;ColorSettings/Current Color=65280"_s;
+        QTest::newRow("a change undone is no change")
+            << false << u"favourite 3=7003;favourite 3=103"_s << u""_s << u"ColorFavorites/3=42"_s
+            << true << u"ColorFavorites/3=42"_s;
+    }
+    void eachWindowSavesOnlyWhatItChanged() {
+        QFETCH(bool, firstRun);
+        QFETCH(QString, changedInA);
+        QFETCH(QString, changedInB);
+        QFETCH(QString, thirdWriter);
+        QFETCH(bool, aClosesFirst);
+        QFETCH(QString, expected);
+        if (!firstRun) {
+            QSettingsStore first;
+            SaveSettings(first, test::NumberedControls(1));
+        }
+        QSettingsStore a;
+        QSettingsStore b;
+        HeldControls inA;
+        HeldControls inB;
+        QVERIFY(LoadSettings(a, inA).isEmpty());
+        QVERIFY(LoadSettings(b, inB).isEmpty());
+        Values values = TextsOf(inA);
+        inA.Change(changedInA);
+        inB.Change(changedInB);
+        if (!thirdWriter.isEmpty()) {
+            QSettings third(File(), QSettings::IniFormat);
+            third.setValue(thirdWriter.section(u'=', 0, 0), thirdWriter.section(u'=', 1));
+        }
+        SaveSettings(aClosesFirst ? a : b, aClosesFirst ? inA : inB);
+        SaveSettings(aClosesFirst ? b : a, aClosesFirst ? inB : inA);
+        for (const QString& entry : expected.split(u';'))
+            values.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+        QVERIFY(IsWellFormed());
+        QCOMPARE(Parsed(), values);
+    }
+
+    // A window that saved goes on measuring its changes from what it saved.
+    void aSecondSaveMergesFromTheFirst() {
+        QSettingsStore a;
+        QSettingsStore b;
+        HeldControls inA;
+        HeldControls inB;
+        LoadSettings(a, inA);
+        LoadSettings(b, inB);
+        inA.Change(u"favourite 3=7003"_s);
+        SaveSettings(a, inA);
+        inB.Change(u"favourite 7=7007"_s);
+        SaveSettings(b, inB);
+        inA.Change(u"current=5"_s);
+        SaveSettings(a, inA);
+        const Values values = Parsed();
+        QCOMPARE(values.value(u"ColorFavorites/3"_s), u"7003"_s);
+        QCOMPARE(values.value(u"ColorFavorites/7"_s), u"7007"_s);
+        QCOMPARE(values.value(u"ColorSettings/Current Color"_s), u"5"_s);
+        QCOMPARE(values.size(), 22);
     }
 
 private:

@@ -1,6 +1,7 @@
 // The toolkit rules the window's handlers rely on, each checked on a small form of its own.
 #include "colour/errors.h"
 #include "platform/doubles/caught_reports.h"
+#include "platform/doubles/fake_clipboard_reader.h"
 #include "platform/doubles/fake_system_colours.h"
 #include "toolkit/buttons.h"
 #include "toolkit/form.h"
@@ -8,15 +9,19 @@
 #include "toolkit/static_controls.h"
 #include "toolkit/text_field.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QTest>
 
 using namespace lumivik;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -26,7 +31,8 @@ struct SmallForm {
     CaughtReports reports;
     QStringList& untrapped = reports.lines;
     FakeSystemColours colours;
-    Form form{colours};
+    FakeClipboardReader clipboard;
+    Form form{colours, clipboard};
     TextField* first = nullptr;
     TextField* second = nullptr;
     ScrollBar* bar = nullptr;
@@ -76,6 +82,23 @@ struct SmallForm {
         QApplication::sendEvent(widget, &press);
     }
 };
+
+// Opens the field's context menu and chooses "Paste" in it.
+void PasteByMenu(QWidget* edit) {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(u"&Paste"))
+            paste = action;
+    }
+    QVERIFY(paste && paste->isEnabled());
+    paste->trigger();
+    menu->close();
+}
 
 // Counts the paint events of a widget.
 struct PaintCount : QObject {
@@ -443,6 +466,100 @@ private slots:
         QApplication::sendEvent(f.first->Widget(), &commit);
         QCOMPARE(f.first->Text(), kept);
         QCOMPARE(seen.size(), composed.size());
+    }
+
+    // A paste key or the context menu's "Paste" reads the clipboard through the form's bounded
+    // reader: control characters are left out, and no more is taken than the field has room for.
+    void pastesTakeTheRoadOfTheField_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("at the caret") << "12" << false << 0 << "34"
+                                      << "1234";
+        QTest::newRow("over the selection") << "12" << true << 0 << "34"
+                                            << "34";
+        QTest::newRow("cut to the typing limit") << "1" << false << 4 << "23456"
+                                                 << "1234";
+        QTest::newRow("control characters left out")
+            << "" << false << 0 << QStringLiteral("\x1b[2J1\t2\r\n3\x7f\u00854") << "[2J1234";
+        QTest::newRow("left out before the limit counts") << "" << false << 4 << "\n\n\n\n123456"
+                                                          << "1234";
+        QTest::newRow("no limit: the largest paste")
+            << "9" << false << 0 << QString(5 << 20, u'7')
+            << u'9' + QString(TextField::LargestPaste - 1, u'7');
+        QTest::newRow("a surrogate pair is not cut in two")
+            << "" << false << 2 << QStringLiteral("1\U0001F600") << "1";
+    }
+    void pastesTakeTheRoadOfTheField() {
+        QFETCH(QString, before);
+        QFETCH(bool, selectAll);
+        QFETCH(int, limit);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, after);
+        for (const bool byMenu : {false, true}) {
+            SmallForm f;
+            f.first->SetTypingLimit(limit);
+            f.first->SetText(before);
+            f.Show();
+            auto* edit = static_cast<QLineEdit*>(f.first->Widget());
+            edit->setFocus();
+            if (selectAll)
+                f.first->SelectAll();
+            else
+                edit->end(false);
+            f.clipboard.text = clipboard;
+            if (byMenu)
+                PasteByMenu(edit);
+            else
+                QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+            QCOMPARE(f.first->Text(), after);
+            QCOMPARE(f.clipboard.reads, 1);
+            QCOMPARE(f.log, QStringList{u"first:change="_s + after});
+            QVERIFY2(f.untrapped.isEmpty(), qPrintable(f.untrapped.join(u'\n')));
+        }
+    }
+
+    // An owner that does not answer in time: one line, the field and its handlers untouched.
+    void aPasteWithoutAnAnswerChangesNothing() {
+        SmallForm f;
+        f.first->SetText(u"12"_s);
+        f.Show();
+        f.clipboard.silent = true;
+        QTest::keyClick(f.first->Widget(), Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(f.first->Text(), u"12"_s);
+        QCOMPARE(f.log, QStringList());
+        QCOMPARE(f.untrapped, QStringList{u"nothing pasted: the owner did not answer"_s});
+    }
+
+    // Ctrl+V passes the key-press handler as any character: dropped there, nothing is read.
+    void ctrlVPastesOnlyWhereTheKeyHandlerLetsItThrough_data() {
+        QTest::addColumn<bool>("filtered");
+        QTest::newRow("a field without a key handler pastes") << false;
+        QTest::newRow("a key handler that drops it keeps it from pasting") << true;
+    }
+    void ctrlVPastesOnlyWhereTheKeyHandlerLetsItThrough() {
+        QFETCH(bool, filtered);
+        SmallForm f;
+        if (filtered)
+            f.first->onKeyPress = [](std::int16_t& k) { k = 0; };
+        f.Show();
+        f.clipboard.text = u"5"_s;
+        QTest::keyClick(f.first->Widget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.first->Text(), filtered ? QString() : u"5"_s);
+        QCOMPARE(f.clipboard.reads, filtered ? 0 : 1);
+    }
+
+    void aReadOnlyFieldPastesNothing() {
+        SmallForm f;
+        f.first->SetReadOnly(true);
+        f.Show();
+        f.clipboard.text = u"5"_s;
+        QTest::keyClick(f.first->Widget(), Qt::Key_Insert, Qt::ShiftModifier);
+        f.first->Paste(u"6"_s);
+        QCOMPARE(f.first->Text(), QString());
+        QCOMPARE(f.clipboard.reads, 0);
     }
 
     // A paste over a selection replaces it; what is cut to the limit is the end of the paste.

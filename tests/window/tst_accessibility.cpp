@@ -239,6 +239,41 @@ private slots:
         QCOMPARE(changes, runs);
     }
 
+    // A text set from outside ends as the same text pasted would: control characters left out,
+    // a field without a typing limit cut at the largest paste, the same handlers and reports.
+    void aTextSetEndsAsThePasteOfIt_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("digits") << "decGreen" << QStringLiteral("128");
+        QTest::newRow("control characters") << "decGreen" << QStringLiteral("1\n2\x07\x1b") + u'8';
+        QTest::newRow("five mebibytes of digits")
+            << "decGreen" << QString(5 << 20, QLatin1Char('7'));
+        QTest::newRow("a megabyte of control characters")
+            << "HexColor" << QString(1 << 20, QChar(1));
+        QTest::newRow("over the typing limit") << "txtNumChars" << QStringLiteral("\t123456");
+    }
+    void aTextSetEndsAsThePasteOfIt() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        const QByteArray name = field.toUtf8();
+        f.window->AsForm().SetFocusTo(f.Get<TextField>(name.constData()));
+        Of(name.constData())->setText(QAccessible::Value, text);
+        const QString set = f.Get<TextField>(name.constData())->Text();
+        const QString codes = f.Get<TextField>("txtHexValue")->Text();
+        const QStringList reports = f.untrapped;
+        QVERIFY(set.size() <= TextField::LargestPaste);
+
+        f.Open();
+        auto* pasted = f.Get<TextField>(name.constData());
+        f.window->AsForm().SetFocusTo(pasted);
+        pasted->SelectAll();
+        f.platform.clipboardReader.text = text;
+        QTest::keyClick(pasted->Widget(), Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(pasted->Text(), set);
+        QCOMPARE(f.Get<TextField>("txtHexValue")->Text(), codes);
+        QCOMPARE(f.untrapped, reports);
+    }
+
     void aDecimalTextSetMovesTheSliderAndTheCodes() {
         Of("decGreen")->setText(QAccessible::Value, QStringLiteral("128"));
         QCOMPARE(f.Get<ScrollBar>("sldGreen")->Value(), 128);

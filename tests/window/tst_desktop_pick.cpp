@@ -110,19 +110,30 @@ private slots:
         QCOMPARE(picker().parents.size(), std::size_t(2));
     }
 
-    // While the picker is open, presses on the window are the controls' own, unchecking changes
-    // nothing but the box, checking again asks nothing more, and the answer still picks.
+    // While the picker is open, presses on the window are the controls' own; unchecking lets
+    // the pick go as a cancel, with one line, and checking again asks anew.
     void whileOpenTheWindowStaysItself() {
         QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);
         QTest::mouseClick(TheForm().Window(), Qt::LeftButton, {}, QPoint(397, 100));
+        const qsizetype copies = f.platform.clipboard.texts.size();
         QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);
         QCOMPARE(box()->Value(), 0);
+        QCOMPARE(picker().abandoned, 1);
+        QVERIFY(!picker().IsOpen());
+        QCOMPARE(f.untrapped,
+                 QStringList{
+                     u"no colour picked: the desktop's picker was given up before it answered"_qs});
+        f.untrapped.clear();
+        QCOMPARE(f.Get<PictureBox>("picCurColor")->BackColour(), 0);
+        QCOMPARE(f.platform.clipboard.texts.size(), copies);
+        VerifyNothingOfOurOwn();
         QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);
         QCOMPARE(box()->Value(), 1);
-        QCOMPARE(picker().parents.size(), std::size_t(1));
+        QCOMPARE(picker().parents.size(), std::size_t(2));
         picker().Respond({.colour = Picked, .failure = {}});
         QCOMPARE(f.Get<PictureBox>("picCurColor")->BackColour(), Picked);
         QCOMPARE(box()->Value(), 0);
+        QCOMPARE(picker().abandoned, 1);
         VerifyNothingOfOurOwn();
     }
 

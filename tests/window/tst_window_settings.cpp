@@ -259,6 +259,84 @@ private slots:
         QVERIFY2(f.untrapped.front().contains(u"refused"_s), qPrintable(f.untrapped.front()));
     }
 
+    // A save that fails at a close asks the user, in the window's language, with the file and
+    // the reason; the window stays until the user has chosen or a retry succeeded.
+    void aFailedSaveAtACloseAsksTheUser_data() {
+        QTest::addColumn<QString>("closeBy");
+        QTest::addColumn<QList<int>>("answers"); // 0 try again, 1 quit without saving
+        QTest::addColumn<int>("refusals");       // before the store takes the write
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("close box, quit without saving")
+            << u"close box"_s << QList<int>{1} << 9 << 1 << false;
+        QTest::newRow("Avsluta, quit without saving")
+            << u"avsluta"_s << QList<int>{1} << 9 << 1 << false;
+        QTest::newRow("close box, a retry that succeeds")
+            << u"close box"_s << QList<int>{0} << 1 << 1 << true;
+        QTest::newRow("Avsluta, two retries, the second succeeds")
+            << u"avsluta"_s << QList<int>{0, 0} << 2 << 2 << true;
+        QTest::newRow("a retry that fails asks again")
+            << u"avsluta"_s << QList<int>{0, 1} << 9 << 2 << false;
+    }
+    void aFailedSaveAtACloseAsksTheUser() {
+        QFETCH(QString, closeBy);
+        QFETCH(QList<int>, answers);
+        QFETCH(int, refusals);
+        QFETCH(int, questions);
+        QFETCH(bool, saved);
+        WindowFixture f;
+        f.Open();
+        f.platform.settings.refuse = true;
+        f.platform.questions.scripted.assign(answers.begin(), answers.end());
+        int asked = 0;
+        bool visibleWhileAsked = true;
+        f.platform.questions.onAsk = [&] {
+            visibleWhileAsked = visibleWhileAsked && f.window->AsForm().Window()->isVisible();
+            f.platform.settings.refuse = ++asked < refusals;
+        };
+        if (closeBy == u"avsluta"_s)
+            QTest::mouseClick(f.WidgetOf("avsluta"), Qt::LeftButton);
+        else
+            f.window->AsForm().Window()->close();
+        QVERIFY(!f.window->AsForm().Window()->isVisible());
+        QVERIFY(visibleWhileAsked);
+        QCOMPARE(int(f.platform.questions.asked.size()), questions);
+        const FakeQuestionBox::Question& question = f.platform.questions.asked.front();
+        QCOMPARE(question.text, u"Inställningarna kunde inte sparas."_s);
+        QCOMPARE(question.details,
+                 u"Filen %1 kunde inte skrivas: the store refused the write."_s.arg(
+                     f.platform.settings.fileName));
+        QCOMPARE(question.answers, QStringList({u"Försök igen"_s, u"Avsluta utan att spara"_s}));
+        QCOMPARE(f.platform.settings.Writes().size(), saved ? 22 : 0);
+        QCOMPARE(f.untrapped.size(), saved ? 0 : 1);
+        QCOMPARE(f.platform.clipboardKeeper.keeps, 1);
+    }
+
+    // With nobody to ask, the save is tried once and reported; a question already open ends.
+    void aCloseWithNobodyToAskTriesOnce_data() {
+        QTest::addColumn<bool>("whileAsking");
+        QTest::newRow("a signal") << false;
+        QTest::newRow("a signal while the question is open") << true;
+    }
+    void aCloseWithNobodyToAskTriesOnce() {
+        QFETCH(bool, whileAsking);
+        WindowFixture f;
+        f.Open();
+        f.platform.settings.refuse = true;
+        f.platform.questions.scripted = {0, 0, 0};
+        if (whileAsking) {
+            f.platform.questions.onAsk = [&] { f.window->CloseUnattended(); };
+            f.window->AsForm().Window()->close();
+        } else {
+            f.window->CloseUnattended();
+        }
+        QVERIFY(!f.window->AsForm().Window()->isVisible());
+        QCOMPARE(int(f.platform.questions.asked.size()), whileAsking ? 1 : 0);
+        QCOMPARE(f.platform.settings.saves, 1);
+        QCOMPARE(f.untrapped.size(), 1);
+        QVERIFY2(f.untrapped.front().contains(u"refused"_s), qPrintable(f.untrapped.front()));
+    }
+
     // However the window closes, the copied code is kept once, after everything is saved that
     // can be.
     void theClipboardIsKeptOnceAfterTheSave_data() {

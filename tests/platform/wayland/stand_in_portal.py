@@ -14,8 +14,12 @@ path that the caller's handle_token names. Answers:
   other            response 2, ended otherwise
   error            an error reply to the call
   silent           no answer at all
+  late:R,G,B:MS    response 0 with the colour MS milliseconds after the call, even when the
+                   request was closed meanwhile
 
-It prints "ready" once it owns the name, and logs each call as "parent_window handle_token".
+With --reply-after MS every reply to PickColor comes that late. It prints "ready" once it owns
+the name, and logs each call as "parent_window handle_token" and
+each Request.Close as "close handle_token" (the last part of the request path).
 """
 import argparse
 import sys
@@ -30,9 +34,25 @@ REQUEST = "org.freedesktop.portal.Request"
 
 
 class Request(dbus.service.Object):
+    def __init__(self, bus, path, log, keep_when_closed=False):
+        super().__init__(bus, path)
+        self.path = path
+        self.log = log
+        self.keep_when_closed = keep_when_closed
+        self.closed = False
+
     @dbus.service.signal(REQUEST, signature="ua{sv}")
     def Response(self, response, results):
         pass
+
+    @dbus.service.method(REQUEST, in_signature="", out_signature="")
+    def Close(self):
+        if self.log:
+            with open(self.log, "a", encoding="utf-8") as log:
+                log.write(f"close {self.path.rsplit('/', 1)[-1]}\n")
+        self.closed = True
+        if not self.keep_when_closed:
+            self.remove_from_connection()
 
 
 def colour_results(text):
@@ -41,8 +61,9 @@ def colour_results(text):
 
 
 class Portal(dbus.service.Object):
-    def __init__(self, bus, version, answers, log):
+    def __init__(self, bus, version, answers, log, reply_after):
         super().__init__(bus, "/org/freedesktop/portal/desktop")
+        self.reply_after = reply_after
         self.bus = bus
         self.version = version
         self.answers = list(answers)
@@ -59,6 +80,11 @@ class Portal(dbus.service.Object):
     @dbus.service.method(SCREENSHOT, in_signature="sa{sv}", out_signature="o",
                          sender_keyword="sender", async_callbacks=("reply", "error"))
     def PickColor(self, parent_window, options, sender, reply, error):
+        if self.reply_after:
+            immediate = reply
+
+            def reply(path):
+                GLib.timeout_add(self.reply_after, lambda: immediate(path) and False)
         self.calls += 1
         token = str(options.get("handle_token", ""))
         if self.log:
@@ -74,8 +100,11 @@ class Portal(dbus.service.Object):
             error(dbus.exceptions.DBusException(
                 "the picker could not be shown", name="org.freedesktop.portal.Error.Failed"))
             return
-        request = Request(self.bus, path)
-        if kind in ("colour", "early", "elsewhere"):
+        request = Request(self.bus, path, self.log, keep_when_closed=kind == "late")
+        if kind == "late":
+            rgb, _, delay = channels.rpartition(":")
+            response, results = 0, colour_results(rgb)
+        elif kind in ("colour", "early", "elsewhere"):
             response, results = 0, colour_results(channels)
         elif kind == "no-colour":
             response, results = 0, dbus.Dictionary({}, signature="sv")
@@ -92,7 +121,10 @@ class Portal(dbus.service.Object):
             request.remove_from_connection()
             return False
 
-        if kind == "early":
+        if kind == "late":
+            reply(dbus.ObjectPath(path))
+            GLib.timeout_add(int(delay), respond)
+        elif kind == "early":
             respond()
             reply(dbus.ObjectPath(path))
         elif kind == "elsewhere":
@@ -108,11 +140,12 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--version", type=int, default=2)
     parser.add_argument("--log")
+    parser.add_argument("--reply-after", type=int, default=0)
     parser.add_argument("answers", nargs="*")
     args = parser.parse_args()
     DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
-    portal = Portal(bus, args.version, args.answers, args.log)
+    portal = Portal(bus, args.version, args.answers, args.log, args.reply_after)
     name = dbus.service.BusName("org.freedesktop.portal.Desktop", bus, do_not_queue=True)
     print("ready", flush=True)
     GLib.MainLoop().run()

@@ -24,11 +24,12 @@ constexpr int Patience = 20000; // ms; the machine may be busy
 // One stand-in portal on the session bus, ended with the object.
 class StandInPortal {
 public:
-    StandInPortal(const QStringList& answers, int version, const QString& log) {
+    StandInPortal(const QStringList& answers, int version, const QString& log, int replyAfter = 0) {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(qEnvironmentVariable("STAND_IN_PORTAL"),
                        QStringList{QStringLiteral("--version"), QString::number(version),
-                                   QStringLiteral("--log"), log} +
+                                   QStringLiteral("--log"), log, QStringLiteral("--reply-after"),
+                                   QString::number(replyAfter)} +
                            answers);
     }
     ~StandInPortal() {
@@ -59,11 +60,26 @@ class TestPortalColourPicker : public QObject {
 
     QTemporaryDir dir_;
     QString LogPath() const { return dir_.filePath(QStringLiteral("calls.log")); }
-    QStringList LoggedCalls() const {
+    QStringList Logged() const {
         QFile log(LogPath());
         if (!log.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    // The PickColor calls, as "parent_window handle_token".
+    QStringList LoggedCalls() const {
+        QStringList calls = Logged();
+        calls.removeIf([](const QString& line) { return line.startsWith(u"close "); });
+        return calls;
+    }
+    // The tokens of the requests closed.
+    QStringList LoggedCloses() const {
+        QStringList closes;
+        for (const QString& line : Logged()) {
+            if (line.startsWith(u"close "))
+                closes << line.mid(6);
+        }
+        return closes;
     }
 
     // Runs one pick to its answer; checks that the answer never comes inside Pick.
@@ -173,6 +189,40 @@ private slots:
         PickAndWait(picker, outcome);
         QCOMPARE(outcome.last.colour, std::optional<PackedColour>(0xFF0000));
         QCOMPARE(firstAnswers, 0);
+        QCOMPARE(LoggedCalls(), (QStringList{u" lumivik1"_qs, u" lumivik2"_qs}));
+        QCOMPARE(LoggedCloses(), QStringList{u"lumivik1"_qs});
+    }
+
+    // A pick the portal never answers can be let go: its request is closed, whether its path
+    // was known yet or not, and an answer sent for it afterwards is ignored; the next pick asks
+    // anew.
+    void anAbandonedPickClosesItsRequest_data() {
+        QTest::addColumn<bool>("afterTheReply");
+        QTest::newRow("after PickColor's reply") << true;
+        QTest::newRow("before PickColor's reply") << false;
+    }
+    void anAbandonedPickClosesItsRequest() {
+        QFETCH(bool, afterTheReply);
+        // Each reply comes 400 ms after its call.
+        StandInPortal portal({u"late:1,0,0:1500"_qs, u"colour:0,1,0"_qs}, 2, LogPath(), 400);
+        QVERIFY(portal.WaitReady());
+        PortalColourPicker picker(QDBusConnection::sessionBus(), PortalWindows::Wayland);
+        int firstAnswers = 0;
+        picker.Pick(nullptr, [&](const DesktopPick&) { ++firstAnswers; });
+        QTRY_COMPARE_WITH_TIMEOUT(LoggedCalls().size(), 1, Patience);
+        if (afterTheReply)
+            QTest::qWait(700);
+        picker.Abandon();
+        if (!afterTheReply)
+            QVERIFY(LoggedCloses().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(LoggedCloses(), QStringList{u"lumivik1"_qs}, Patience);
+        Outcome outcome;
+        PickAndWait(picker, outcome);
+        QCOMPARE(outcome.last.colour, std::optional<PackedColour>(0x00FF00));
+        // The late answer of the first request comes 1.5 s after its call.
+        QTest::qWait(1800);
+        QCOMPARE(firstAnswers, 0);
+        QCOMPARE(outcome.answers, 1);
         QCOMPARE(LoggedCalls(), (QStringList{u" lumivik1"_qs, u" lumivik2"_qs}));
     }
 

@@ -1,0 +1,169 @@
+#include "settings/file_replacement.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace lumivik {
+
+namespace {
+
+QString ErrorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QByteArray Encoded(const QString& fileName) {
+    return QFile::encodeName(fileName);
+}
+
+// A new file beside the target, for this process alone, hidden.
+QString NewScratchName(const QString& fileName) {
+    static std::atomic<int> counter = 0;
+    const QFileInfo info(fileName);
+    return info.absolutePath() + QStringLiteral("/.%1.%2-%3.new")
+                                     .arg(info.fileName())
+                                     .arg(QCoreApplication::applicationPid())
+                                     .arg(++counter);
+}
+
+} // namespace
+
+FileReplacement::FileReplacement(const QString& target)
+    : target_(target), scratch_(NewScratchName(target)) {}
+
+// The scratch file's own lock is that of whoever wrote into it through QSettings.
+FileReplacement::~FileReplacement() {
+    QFile::remove(scratch_);
+    QFile::remove(scratch_ + QStringLiteral(".lock"));
+}
+
+ExaminedFile FileReplacement::Examine(const QString& fileName, qint64 largest) {
+    ExaminedFile file;
+    struct stat info {};
+    if (::stat(Encoded(fileName).constData(), &info) != 0) {
+        if (errno != ENOENT)
+            return {ExaminedFile::Unreadable, {}, 0, ErrorText(errno)};
+        return file;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return {ExaminedFile::NotRegular,
+                {},
+                0,
+                S_ISDIR(info.st_mode) ? QStringLiteral("it is a folder")
+                                      : QStringLiteral("it is not a regular file")};
+    }
+    if (info.st_size > largest)
+        return {ExaminedFile::TooLarge, {}, info.st_mode, {}};
+    const int fd =
+        ::open(Encoded(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return {ExaminedFile::Unreadable, {}, 0, ErrorText(errno)};
+    // Replaced since the look: what is open now counts.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > largest) {
+        ::close(fd);
+        return Examine(fileName, largest);
+    }
+    QFile reader;
+    if (!reader.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return {ExaminedFile::Unreadable, {}, 0, reader.errorString()};
+    file.content = reader.read(largest + 1);
+    if (reader.error() != QFileDevice::NoError)
+        return {ExaminedFile::Unreadable, {}, 0, reader.errorString()};
+    if (file.content.size() > largest)
+        return {ExaminedFile::TooLarge, {}, info.st_mode, {}};
+    file.kind = ExaminedFile::Regular;
+    file.mode = info.st_mode;
+    return file;
+}
+
+FileIdentity FileReplacement::IdentityOf(const QString& fileName) {
+    struct stat info {};
+    if (::stat(Encoded(fileName).constData(), &info) != 0)
+        return {};
+    return {true, info.st_dev, info.st_ino, info.st_size,
+            std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+// The room is reserved in an unnamed file of the same folder, and given back at once.
+QString FileReplacement::MissingRoom(const QString& folder, qint64 bytes) {
+    const QByteArray path = Encoded(folder);
+    int fd = ::open(path.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // A file system without unnamed files: a named one, removed at once.
+        QByteArray name = path + "/.Lumivik-room-XXXXXX";
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd >= 0)
+            ::unlink(name.constData());
+    }
+    if (fd < 0)
+        return ErrorText(errno);
+    const int error = ::posix_fallocate(fd, 0, bytes);
+    ::close(fd);
+    return error == 0 ? QString() : ErrorText(error);
+}
+
+void FileReplacement::RemoveLeftovers(const QString& fileName) {
+    const QFileInfo info(fileName);
+    QDir folder(info.absolutePath());
+    const QStringList names =
+        folder.entryList({QLatin1Char('.') + info.fileName() + QStringLiteral(".*")},
+                         QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names)
+        folder.remove(name);
+}
+
+QString FileReplacement::WriteScratch(const QByteArray& content, std::optional<mode_t> oldMode) {
+    const int fd =
+        ::open(Encoded(scratch_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return ErrorText(errno);
+    if (oldMode && ::fchmod(fd, (*oldMode & 07777) | S_IRUSR | S_IWUSR) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return ErrorText(error);
+    }
+    qint64 written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.constData() + written,
+                                  static_cast<size_t>(content.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            return ErrorText(error);
+        }
+        written += n;
+    }
+    ::close(fd);
+    return {};
+}
+
+// A second name for the file where the file system allows, a copy elsewhere.
+QString FileReplacement::KeepCopy(const QString& copyName) const {
+    QFile::remove(copyName);
+    if (::link(Encoded(target_).constData(), Encoded(copyName).constData()) == 0)
+        return {};
+    QFile original(target_);
+    if (!original.copy(copyName))
+        return original.errorString();
+    return {};
+}
+
+QString FileReplacement::Commit() {
+    if (::rename(Encoded(scratch_).constData(), Encoded(target_).constData()) != 0)
+        return ErrorText(errno);
+    return {};
+}
+
+} // namespace lumivik

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+
+namespace lumivik {
+
+// Which file is under a name, and as of when: a replacement puts a new one there.
+struct FileIdentity {
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified = 0; // nanoseconds
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The file under a name, examined without opening anything that is not a regular file: a FIFO
+// would block an open for as long as nobody writes into it.
+struct ExaminedFile {
+    enum Kind { Missing, Regular, TooLarge, NotRegular, Unreadable } kind = Missing;
+    QByteArray content; // Regular only
+    mode_t mode = 0;
+    QString why; // Unreadable, NotRegular
+};
+
+// Replaces a small file by a new one of the same folder, so that the name always holds the old
+// file or the new one, whole. The new content goes into a scratch file beside the target, hidden
+// and for this process alone, which Commit renames into place; one that is not committed is
+// removed with this object. The caller holds a lock that keeps other writers out.
+class FileReplacement {
+public:
+    explicit FileReplacement(const QString& target);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // The file at most largest bytes long, read whole.
+    static ExaminedFile Examine(const QString& fileName, qint64 largest);
+    static FileIdentity IdentityOf(const QString& fileName);
+    // Why the folder lacks room for so many more bytes, or nothing.
+    static QString MissingRoom(const QString& folder, qint64 bytes);
+    // Removes the scratch files of earlier replacements of the file that were cut off.
+    static void RemoveLeftovers(const QString& fileName);
+
+    const QString& ScratchName() const { return scratch_; }
+    // Writes the bytes into the scratch file, with the old file's permissions, or for a first
+    // one with those the umask gives. Returns why it failed, or nothing.
+    QString WriteScratch(const QByteArray& content, std::optional<mode_t> oldMode);
+    // Keeps the target as it is under another name. Returns why it failed, or nothing.
+    QString KeepCopy(const QString& copyName) const;
+    // Puts the scratch file in place of the target. Returns why it failed, or nothing.
+    QString Commit();
+
+private:
+    QString target_;
+    QString scratch_;
+};
+
+} // namespace lumivik
