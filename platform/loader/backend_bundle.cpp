@@ -81,9 +81,8 @@ std::unique_ptr<ClipboardReader> ChooseClipboardReader(DesktopSession session) {
 
 BackendBundle::BackendBundle(DesktopSession session)
     : grabTold_(OnX11(session)), clipboard_(ClipboardWrites(session)),
-      clipboardReader_(ChooseClipboardReader(session)),
-      screen_(ChooseScreenReader(session)), pointer_(ChoosePointerMover(session)),
-      desktopPicker_(ChooseDesktopPicker(session)),
+      clipboardReader_(ChooseClipboardReader(session)), screen_(ChooseScreenReader(session)),
+      pointer_(ChoosePointerMover(session)), desktopPicker_(ChooseDesktopPicker(session)),
       clipboardKeeper_(ChooseClipboardKeeper(session)) {}
 
 Platform BackendBundle::Services() {
