@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two windows open on one settings file, side by side: each saves at its close only what it
 # changed, merged into the file as it is then. A table of cases: different favourites, the same
-# favourite in both, and a value a third writer changed on disk while both were open.
+# favourite in both, and values a third writer changed on disk while both were open: a hand edit
+# and a palette imported from the command line.
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
@@ -68,13 +69,29 @@ expect_stored() {
     [[ $seen == "$expected" ]] || fail "$CASE: $section/$key holds '$seen', expected '$expected'"
 }
 
-# name | steps in A | steps in B | third writer's AutoCopy (or -) | closed first | expected
+# The third writer: "-" none, "autocopy N" a hand edit, "import" a palette of two colours given to
+# lumivik --import-favourites, favourites 0 and 1.
+third_writer() {
+    case $1 in
+    -) ;;
+    autocopy) sed -i "s/^AutoCopy=.*/AutoCopy=$2/" "$SETTINGS_FILE" ;;
+    import)
+        printf '#010203\n#040506\n' >"$E2E_TMP/palette.txt"
+        "$LUMIVIK" --import-favourites "$E2E_TMP/palette.txt" >>"$PROGRAM_LOG" 2>&1 ||
+            fail "$CASE: the import failed"
+        ;;
+    *) fail "unknown third writer $1" ;;
+    esac
+}
+
+# name | steps in A | steps in B | third writer | closed first | expected
 # The colours: red 1 is 1, green 1 is 256, and both is 257.
 CASES=(
     "different favourites|red;drop 3|green;drop 7;blue|-|A|ColorFavorites 3=1;ColorFavorites 7=256;ColorSettings Current Color=65792"
     "the same favourite, B closed last|red;drop 3|green;drop 3|-|A|ColorFavorites 3=256;ColorFavorites 7=16777215;ColorSettings Current Color=256"
     "the same favourite, A closed last|red;drop 3|green;drop 3|-|B|ColorFavorites 3=1;ColorFavorites 7=16777215;ColorSettings Current Color=1"
-    "a third writer's value stays|red;drop 3|green|0|A|ColorFavorites 3=1;ColorSettings AutoCopy=0;ColorSettings Current Color=256"
+    "a third writer's value stays|red;drop 3|green|autocopy 0|A|ColorFavorites 3=1;ColorSettings AutoCopy=0;ColorSettings Current Color=256"
+    "an imported palette stays|red;drop 3|green|import|A|ColorFavorites 0=197121;ColorFavorites 1=394500;ColorFavorites 3=1;ColorSettings Current Color=256"
 )
 for row in "${CASES[@]}"; do
     IFS='|' read -r CASE stepsA stepsB third first expected <<<"$row"
@@ -99,9 +116,8 @@ INI
             act $step
         done
     done
-    if [[ $third != - ]]; then
-        sed -i "s/^AutoCopy=.*/AutoCopy=$third/" "$SETTINGS_FILE"
-    fi
+    # shellcheck disable=SC2086
+    third_writer $third
     if [[ $first == A ]]; then
         close_window A
         close_window B
