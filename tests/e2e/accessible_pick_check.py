@@ -17,14 +17,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-TITLE = "Spektrova v1.0"
-R = pyatspi
+from accessibility_check import R, descendants, do_action, fail, find_window
+
 EVENTS = []  # (kind, name) as they arrive: "shown" for a notification, "swatch" for the swatch
-
-
-def fail(message):
-    print(f"FAIL: {message}", file=sys.stderr)
-    sys.exit(1)
 
 
 def on_event(event):
@@ -61,37 +56,11 @@ def eventually(probe, what, seconds=10.0):
         pump(0.05)
 
 
-def find_window():
-    def probe():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None:
-                continue
-            for window in app:
-                if window is not None and window.name == TITLE:
-                    return window
-        return None
-    return eventually(probe, f"no window titled {TITLE!r} on the accessibility bus", 30)
-
-
-def descendants(node):
-    for child in node:
-        yield child
-        yield from descendants(child)
-
-
 def find(root, name, role):
     found = [n for n in descendants(root) if n.name == name and n.getRole() == role]
     if len(found) != 1:
         fail(f"{len(found)} controls named {name!r} with role {role}")
     return found[0]
-
-
-def do_action(node, action):
-    actions = node.queryAction()
-    names = [actions.getName(i) for i in range(actions.nActions)]
-    if action not in names:
-        fail(f"{node.name!r} offers {names}, not {action!r}")
-    actions.doAction(names.index(action))
 
 
 def run_pumping(command):
