@@ -238,3 +238,16 @@ stored_setting() {
         inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }
     ' "$SETTINGS_FILE"
 }
+
+# The magnifiers shown, one window id a line: each is named by its caption, "X, Y  #RRGGBB".
+magnifiers() {
+    xdotool search --onlyvisible --name '^[0-9]+, [0-9]+' 2>/dev/null || true
+}
+
+expect_no_magnifier() {
+    for _ in $(seq 20); do
+        [[ -z $(magnifiers) ]] && return 0
+        sleep 0.1
+    done
+    fail "${ROW:+$ROW: }the magnifier is still shown: $(xdotool getwindowname "$(magnifiers | head -n 1)")"
+}

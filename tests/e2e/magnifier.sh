@@ -45,18 +45,6 @@ control_centre() {
     echo "$((OX + (x + w / 2) * scale)) $((OY + (y + h / 2) * scale))"
 }
 
-magnifiers() {
-    xdotool search --onlyvisible --name '^[0-9]+, [0-9]+' 2>/dev/null || true
-}
-
-expect_no_magnifier() {
-    for _ in $(seq 20); do
-        [[ -z $(magnifiers) ]] && return 0
-        sleep 0.1
-    done
-    fail "the magnifier is still shown: $(xdotool getwindowname "$(magnifiers | head -n 1)")"
-}
-
 expect_pointer() {
     local X Y SCREEN WINDOW
     eval "$(xdotool getmouselocation --shell)"

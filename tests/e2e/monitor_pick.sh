@@ -77,18 +77,6 @@ expect_pointer() {
     fail "$ROW: the pointer is at $X, $Y, expected $1, $2"
 }
 
-magnifiers() {
-    xdotool search --onlyvisible --name '^[0-9]+, [0-9]+' 2>/dev/null || true
-}
-
-expect_no_magnifier() {
-    for _ in $(seq 20); do
-        [[ -z $(magnifiers) ]] && return 0
-        sleep 0.1
-    done
-    fail "$ROW: the magnifier is still shown"
-}
-
 # Waits until the magnifier reads "X, Y  #RRGGBB" with the desktop's colour there; checks that
 # it lies wholly on the pointer's monitor and keeps off the 15 x 15 pixels around the pointer.
 expect_magnifier() {
