@@ -52,7 +52,7 @@ CommandLine ReadCommandLine(const QCoreApplication& app) {
     const QCommandLineOption format(
         QStringLiteral("format"),
         QStringLiteral("With --pick or --codes, prints only the code in FORMAT: %1. Without it, "
-                       "--pick prints the code the window copies.")
+                       "--pick prints the code the window copies, or Hex where it copies none.")
             .arg(Names(CodeFormatNames)),
         QStringLiteral("FORMAT"));
     const QCommandLineOption favourites(
