@@ -67,15 +67,14 @@ int main(int argc, char* argv[]) {
     const lumivik::CommandLine commandLine = lumivik::ReadCommandLine(app);
     if (commandLine.status)
         return *commandLine.status;
-    if (!hasDisplay && commandLine.command &&
-        commandLine.command->kind == lumivik::Command::Kind::Pick) {
-        qCCritical(lumivik::Reports, "no display found: a pick needs a desktop session (DISPLAY "
-                                     "or WAYLAND_DISPLAY is not set)");
-        return 2;
-    }
     // The pick is started from a shortcut, and the grab is what the user waits for: nothing
     // else comes before it.
     if (commandLine.command && commandLine.command->kind == lumivik::Command::Kind::Pick) {
+        if (!hasDisplay) {
+            qCCritical(lumivik::Reports, "no display found: a pick needs a desktop session "
+                                         "(DISPLAY or WAYLAND_DISPLAY is not set)");
+            return 2;
+        }
         const std::unique_ptr<lumivik::DesktopPlatform> platform = lumivik::LoadPlatform();
         return lumivik::RunPick(*commandLine.command, platform->Services());
     }
