@@ -104,6 +104,8 @@ int RunColourCommand(const Command& command, SettingsStore& settings, SystemColo
         return PrintFavourites(command, settings);
     case Command::Kind::ImportFavourites:
         return ImportFavourites(command, settings);
+    case Command::Kind::Pick:
+        break;
     }
     return Refused;
 }

@@ -36,6 +36,14 @@ CommandLine ReadCommandLine(const QCoreApplication& app) {
     parser.addHelpOption();
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Displays version information."));
+    const QCommandLineOption pick(
+        QStringLiteral("pick"),
+        QStringLiteral("Picks a colour from the screen without the window, prints its code and "
+                       "copies it. A click or Enter takes the pixel, the arrow keys (with Shift, "
+                       "ten pixels) move, Escape or a right click cancels (exit status 1)."));
+    const QCommandLineOption noCopy(
+        QStringLiteral("no-copy"),
+        QStringLiteral("With --pick, prints the code only, leaving the clipboard as it is."));
     const QCommandLineOption codes(
         QStringLiteral("codes"),
         QStringLiteral("Prints every code of COLOUR, one 'name: code' line each. COLOUR is #RGB, "
@@ -43,7 +51,8 @@ CommandLine ReadCommandLine(const QCoreApplication& app) {
         QStringLiteral("COLOUR"));
     const QCommandLineOption format(
         QStringLiteral("format"),
-        QStringLiteral("With --codes, prints only the code in FORMAT: %1.")
+        QStringLiteral("With --pick or --codes, prints only the code in FORMAT: %1. Without it, "
+                       "--pick prints the code the window copies, or Hex where it copies none.")
             .arg(Names(CodeFormatNames)),
         QStringLiteral("FORMAT"));
     const QCommandLineOption favourites(
@@ -56,7 +65,7 @@ CommandLine ReadCommandLine(const QCoreApplication& app) {
         QStringLiteral("Sets favourites 1 to 15 from a GIMP palette, CSS, JSON or #RRGGBB lines "
                        "in FILE."),
         QStringLiteral("FILE"));
-    parser.addOptions({version, codes, format, favourites, importFavourites});
+    parser.addOptions({version, pick, noCopy, codes, format, favourites, importFavourites});
 
     // Qt's own check would end with status 1; a usage error is 2 by convention.
     if (!parser.parse(app.arguments()))
@@ -77,22 +86,27 @@ CommandLine ReadCommandLine(const QCoreApplication& app) {
             return Refuse(
                 QStringLiteral("--%1 is given more than once.").arg(option->names().constFirst()));
     }
-    const int commands = int(parser.isSet(codes)) + int(parser.isSet(favourites)) +
-                         int(parser.isSet(importFavourites));
+    const int commands = int(parser.isSet(pick)) + int(parser.isSet(codes)) +
+                         int(parser.isSet(favourites)) + int(parser.isSet(importFavourites));
     if (commands > 1)
-        return Refuse(
-            QStringLiteral("--codes, --favourites and --import-favourites go one at a time."));
+        return Refuse(QStringLiteral(
+            "--pick, --codes, --favourites and --import-favourites go one at a time."));
     Command command;
+    if (parser.isSet(noCopy) && !parser.isSet(pick))
+        return Refuse(QStringLiteral("--no-copy goes with --pick."));
     if (parser.isSet(format)) {
-        if (!parser.isSet(codes))
-            return Refuse(QStringLiteral("--format goes with --codes."));
+        if (!parser.isSet(codes) && !parser.isSet(pick))
+            return Refuse(QStringLiteral("--format goes with --pick or --codes."));
         command.format = ReadCodeFormat(parser.value(format).toStdString());
         if (!command.format) {
             return Refuse(QStringLiteral("unknown format '%1': use one of %2.")
                               .arg(parser.value(format), Names(CodeFormatNames)));
         }
     }
-    if (parser.isSet(codes)) {
+    if (parser.isSet(pick)) {
+        command.kind = Command::Kind::Pick;
+        command.copy = !parser.isSet(noCopy);
+    } else if (parser.isSet(codes)) {
         command.kind = Command::Kind::Codes;
         command.argument = parser.value(codes);
     } else if (parser.isSet(favourites)) {

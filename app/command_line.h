@@ -12,10 +12,11 @@ namespace lumivik {
 
 // A task the command line asks for in place of the window.
 struct Command {
-    enum class Kind { Codes, Favourites, ImportFavourites } kind = Kind::Codes;
+    enum class Kind { Pick, Codes, Favourites, ImportFavourites } kind = Kind::Codes;
     QString argument;                 // the colour of --codes, the file of --import-favourites
-    std::optional<CodeFormat> format; // --format: one code in place of all
+    std::optional<CodeFormat> format; // --format: the code of --pick, one code of --codes
     PaletteFormat palette = PaletteFormat::Gimp; // --favourites
+    bool copy = true;                            // --pick copies its code unless --no-copy
 };
 
 struct CommandLine {

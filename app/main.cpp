@@ -1,5 +1,6 @@
 #include "app/colour_commands.h"
 #include "app/command_line.h"
+#include "app/pick_command.h"
 #include "app/termination_signals.h"
 #include "platform/loader/platform_loader.h"
 #include "platform/reports.h"
@@ -66,6 +67,17 @@ int main(int argc, char* argv[]) {
     const lumivik::CommandLine commandLine = lumivik::ReadCommandLine(app);
     if (commandLine.status)
         return *commandLine.status;
+    // The pick is started from a shortcut, and the grab is what the user waits for: nothing
+    // else comes before it.
+    if (commandLine.command && commandLine.command->kind == lumivik::Command::Kind::Pick) {
+        if (!hasDisplay) {
+            qCCritical(lumivik::Reports, "no display found: a pick needs a desktop session "
+                                         "(DISPLAY or WAYLAND_DISPLAY is not set)");
+            return 2;
+        }
+        const std::unique_ptr<lumivik::DesktopPlatform> platform = lumivik::LoadPlatform();
+        return lumivik::RunPick(*commandLine.command, platform->Services());
+    }
     if (commandLine.command) {
         const std::unique_ptr<lumivik::DesktopPlatform> platform = lumivik::LoadPlatform();
         const lumivik::Platform services = platform->Services();

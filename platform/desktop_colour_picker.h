@@ -15,6 +15,8 @@ namespace lumivik {
 struct DesktopPick {
     std::optional<PackedColour> colour; // 0x00BBGGRR
     QString failure;
+    // The user cancelled the picker: no colour, and nothing went wrong.
+    bool cancelled = false;
 };
 
 // The desktop's own colour picker, for sessions where the program cannot read screen pixels

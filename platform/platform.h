@@ -7,6 +7,7 @@ class Clipboard;
 class ClipboardReader;
 class PointerGrab;
 class DesktopColourPicker;
+class InputGrab;
 class ClipboardKeeper;
 class PointerMover;
 class QuestionBox;
@@ -34,6 +35,8 @@ struct Platform {
     // Set where the program cannot read screen pixels itself: the desktop's picker picks.
     DesktopColourPicker* desktopPicker = nullptr;
     PointerMover* pointer = nullptr;
+    // Set where a pick without the main window can grab the pointer and keyboard itself (X11).
+    InputGrab* inputGrab = nullptr;
     // Whether a magnifier follows the pointer while a pick is armed: only where the screen is
     // read directly, one request for the whole area around the pointer (X11).
     bool magnifier = false;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include <Qt>
 
 #include "colour/packed_colour.h"
 #include "platform/platform.h"
 #include "platform/screen_reader.h"
+#include "window/screen_pick.h"
 
 namespace lumivik {
 
@@ -14,7 +13,6 @@ class CheckBox;
 class ConverterPanel;
 struct DesktopPick;
 class Form;
-class Magnifier;
 class Timer;
 struct WindowState;
 
@@ -39,24 +37,22 @@ private:
     void LetGoOfDesktopPick();
     void Form_MouseDown();
     void Form_KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
-    void NudgePointer(int dx, int dy);
     enum class PickEnd { Take, Cancel };
     void EndPick(PickEnd how);
-    ScreenArea ReadAroundPointer(int radius);
     void CompletePick(PackedColour colour);
 
     Form& form_;
     Platform platform_;
     WindowState& state_;
     ConverterPanel& converter_;
-    // Shown while a pick is armed, where the platform reads the screen directly; a window of its
-    // own, gone before the form's.
-    std::unique_ptr<Magnifier> magnifier_;
     // The desktop's picker is open and its answer awaited.
     bool desktopPickOpen_ = false;
 
     CheckBox* chkCapture;
     Timer* Timer1;
+    // Reads the screen and aims the pick; its magnifier is a window of its own, gone before the
+    // form's.
+    ScreenPick pick_;
 };
 
 } // namespace lumivik

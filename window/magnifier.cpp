@@ -59,7 +59,8 @@ Magnifier::Magnifier(QWidget* owner, ScreenReader* screen)
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
-    owner->installEventFilter(this);
+    if (owner)
+        owner->installEventFilter(this);
     InstallAccessibleMagnifier();
 }
 
@@ -70,7 +71,7 @@ bool Magnifier::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Magnifier::Follow(const ScreenArea& area) {
-    if (!parentWidget()->isVisible()) {
+    if (parentWidget() && !parentWidget()->isVisible()) {
         hide();
         return;
     }

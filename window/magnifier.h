@@ -23,7 +23,8 @@ public:
     static constexpr int RestMilliseconds = 300;
 
     // A window of its own that goes with the owner's: hidden with it, and shown only while the
-    // owner is. It keeps to the monitors the screen reports (none: the toolkit's screens).
+    // owner is; without an owner it stands alone. It keeps to the monitors the screen reports
+    // (none: the toolkit's screens).
     Magnifier(QWidget* owner, ScreenReader* screen);
 
     // Shows an area read around the pointer, the pointer's pixel at its centre, and moves beside

@@ -17,6 +17,7 @@
 #include "platform/desktop_colour_picker.h"
 #include "platform/doubles/fake_clipboard_reader.h"
 #include "platform/doubles/fake_system_colours.h"
+#include "platform/input_grab.h"
 #include "platform/null/null_screen_reader.h"
 #include "platform/platform.h"
 #include "platform/pointer_grab.h"
@@ -258,6 +259,24 @@ private:
     DesktopColourPicker::Answer open_;
 };
 
+// A grab that is granted unless the test gives a refusal; counts grabs and releases.
+class FakeInputGrab : public InputGrab {
+public:
+    QString Grab(QWindow&) override {
+        ++grabs;
+        held = refusal.isEmpty();
+        return refusal;
+    }
+    void Release() override {
+        held = false;
+        ++releases;
+    }
+    QString refusal;
+    bool held = false;
+    int grabs = 0;
+    int releases = 0;
+};
+
 class FakePlatform {
 public:
     Platform Services() {
@@ -274,6 +293,7 @@ public:
                 .pointerGrab = &pointerGrab,
                 .desktopPicker = screenHidden ? &desktopPicker : nullptr,
                 .pointer = &pointer,
+                .inputGrab = screenHidden ? nullptr : &inputGrab,
                 .magnifier = magnifier};
     }
 
@@ -286,6 +306,7 @@ public:
     FakeClipboardReader clipboardReader;
     FakeClipboardKeeper clipboardKeeper;
     FakeQuestionBox questions;
+    FakeInputGrab inputGrab;
     FakeBeeper beeper;
     FakeSystemColours systemColours;
     FakeScreenReader screen;

@@ -10,6 +10,7 @@
 #include "platform/wayland/wayland_clipboard_keeper.h"
 #include "platform/x11/x11_clipboard_keeper.h"
 #include "platform/x11/x11_clipboard_reader.h"
+#include "platform/x11/x11_input_grab.h"
 #include "platform/x11/x11_pointer_mover.h"
 #include "platform/x11/x11_screen_reader.h"
 
@@ -58,6 +59,12 @@ std::unique_ptr<DesktopColourPicker> ChooseDesktopPicker(DesktopSession session)
     return nullptr;
 }
 
+std::unique_ptr<InputGrab> ChooseInputGrab(DesktopSession session) {
+    if (session == DesktopSession::X11)
+        return X11InputGrab::Open();
+    return nullptr;
+}
+
 std::unique_ptr<ClipboardKeeper> ChooseClipboardKeeper(DesktopSession session) {
     if (OnX11(session)) {
         if (auto keeper = X11ClipboardKeeper::Open())
@@ -83,6 +90,7 @@ BackendBundle::BackendBundle(DesktopSession session)
     : grabTold_(OnX11(session)), clipboard_(ClipboardWrites(session)),
       clipboardReader_(ChooseClipboardReader(session)), screen_(ChooseScreenReader(session)),
       pointer_(ChoosePointerMover(session)), desktopPicker_(ChooseDesktopPicker(session)),
+      inputGrab_(ChooseInputGrab(session)),
       clipboardKeeper_(ChooseClipboardKeeper(session)) {}
 
 Platform BackendBundle::Services() {
@@ -98,6 +106,7 @@ Platform BackendBundle::Services() {
             .pointerGrab = grabTold_ ? &pointerGrab_ : nullptr,
             .desktopPicker = desktopPicker_.get(),
             .pointer = pointer_.get(),
+            .inputGrab = inputGrab_.get(),
             .magnifier = dynamic_cast<X11ScreenReader*>(screen_.get()) != nullptr};
 }
 

@@ -5,6 +5,7 @@
 #include "platform/clipboard_keeper.h"
 #include "platform/clipboard_reader.h"
 #include "platform/desktop_colour_picker.h"
+#include "platform/input_grab.h"
 #include "platform/loader/desktop_session.h"
 #include "platform/loader/platform_loader.h"
 #include "platform/pointer_mover.h"
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<ScreenReader> screen_;
     std::unique_ptr<PointerMover> pointer_;
     std::unique_ptr<DesktopColourPicker> desktopPicker_;
+    std::unique_ptr<InputGrab> inputGrab_;
     MersenneTwisterSource random_;
     // The user's INI file: $XDG_CONFIG_HOME/Lumivik/<application>.ini.
     QSettingsStore settings_;

@@ -243,7 +243,9 @@ void PortalColourPicker::OnResponse(const QDBusMessage& message) {
         return;
     }
     case 1:
-        Fail(QStringLiteral("the pick was cancelled"));
+        Finish({.colour = std::nullopt,
+                .failure = QStringLiteral("the pick was cancelled"),
+                .cancelled = true});
         return;
     case 2:
         Fail(QStringLiteral("the desktop ended the pick"));

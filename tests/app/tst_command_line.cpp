@@ -104,6 +104,22 @@ private slots:
         QTest::newRow("no options without a display")
             << QStringList{} << false << 2 << nothing
             << QStringLiteral("lumivik: no display found");
+        QTest::newRow("--pick without a display")
+            << QStringList{QStringLiteral("--pick")} << false << 2 << nothing
+            << QStringLiteral("lumivik: no display found");
+        QTest::newRow("--pick where the screen cannot be picked from")
+            << QStringList{QStringLiteral("--pick")} << true << 2 << nothing
+            << QStringLiteral("lumivik: no colour picked: this desktop lets no program pick");
+        QTest::newRow("--pick with an unknown format")
+            << QStringList{QStringLiteral("--pick"), QStringLiteral("--format"),
+                           QStringLiteral("css")}
+            << true << 2 << nothing << QStringLiteral("lumivik: unknown format 'css'");
+        QTest::newRow("--no-copy without --pick")
+            << QStringList{QStringLiteral("--no-copy")} << true << 2 << nothing
+            << QStringLiteral("lumivik: --no-copy goes with --pick.");
+        QTest::newRow("--pick with --codes")
+            << QStringList{QStringLiteral("--pick"), QStringLiteral("--codes"), QStringLiteral("0")}
+            << true << 2 << nothing << QStringLiteral("one at a time");
     }
     void answersOrRefuses() {
         QFETCH(QStringList, arguments);
@@ -175,7 +191,7 @@ private slots:
             << format(u"#FF0000"_s, u"css"_s) << 2 << QString()
             << u"lumivik: unknown format 'css': use one of hex, html, long, vb, qb, rgb, dec."_s;
         QTest::newRow("--format alone") << QStringList{u"--format"_s, u"hex"_s} << 2 << QString()
-                                        << u"--format goes with --codes."_s;
+                                        << u"--format goes with --pick or --codes."_s;
         QTest::newRow("--codes without a colour")
             << QStringList{u"--codes"_s} << 2 << QString() << u"Missing value after '--codes'."_s;
         QTest::newRow("two commands at once")
