@@ -1,5 +1,9 @@
 #include "app/colour_commands.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
 #include "app/input_file.h"
 #include "colour/colour_input.h"
 #include "colour/palette_reader.h"
@@ -10,10 +14,6 @@
 #include "settings/saved_settings.h"
 #include "settings/settings_store.h"
 #include "settings/stored_favourites.h"
-
-#include <algorithm>
-#include <cstdio>
-#include <string>
 
 namespace lumivik {
 

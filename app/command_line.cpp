@@ -1,8 +1,8 @@
 #include "app/command_line.h"
 
-#include <QCommandLineParser>
-
 #include <cstdio>
+
+#include <QCommandLineParser>
 
 namespace lumivik {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "colour/code_formats.h"
-#include "colour/palette_writer.h"
+#include <optional>
 
 #include <QCoreApplication>
 #include <QString>
 
-#include <optional>
+#include "colour/code_formats.h"
+#include "colour/palette_writer.h"
 
 namespace lumivik {
 

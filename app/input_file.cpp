@@ -1,13 +1,13 @@
 #include "app/input_file.h"
 
-#include <QFile>
+#include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
+#include <QFile>
 
 namespace lumivik {
 

@@ -1,3 +1,9 @@
+#include <cstdlib>
+
+#include <QApplication>
+#include <QSessionManager>
+#include <QtGlobal>
+
 #include "app/colour_commands.h"
 #include "app/command_line.h"
 #include "app/pick_command.h"
@@ -7,12 +13,6 @@
 #include "window/application_id.h"
 #include "window/frm_rgb.h"
 #include "window/qt_translation.h"
-
-#include <QApplication>
-#include <QSessionManager>
-#include <QtGlobal>
-
-#include <cstdlib>
 
 namespace {
 

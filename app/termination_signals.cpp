@@ -1,12 +1,12 @@
 #include "app/termination_signals.h"
 
-#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <csignal>
+#include <QSocketNotifier>
 
 namespace lumivik {
 

@@ -1,8 +1,8 @@
 #include "colour/code_formats.h"
 
-#include "colour/colour_codes.h"
-
 #include <array>
+
+#include "colour/colour_codes.h"
 
 namespace lumivik {
 

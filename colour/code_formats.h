@@ -1,12 +1,12 @@
 #pragma once
 
-#include "colour/packed_colour.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "colour/packed_colour.h"
 
 namespace lumivik {
 

@@ -1,11 +1,11 @@
 #include "colour/colour_codes.h"
 
-#include "colour/errors.h"
-#include "colour/numeric_text.h"
-
 #include <cmath>
 #include <cstdint>
 #include <utility>
+
+#include "colour/errors.h"
+#include "colour/numeric_text.h"
 
 namespace lumivik {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "colour/packed_colour.h"
-
 #include <array>
 #include <optional>
 #include <string>
+
+#include "colour/packed_colour.h"
 
 namespace lumivik {
 

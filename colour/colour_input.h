@@ -1,9 +1,9 @@
 #pragma once
 
-#include "colour/packed_colour.h"
-
 #include <optional>
 #include <string_view>
+
+#include "colour/packed_colour.h"
 
 namespace lumivik {
 

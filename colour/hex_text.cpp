@@ -1,8 +1,8 @@
 #include "colour/hex_text.h"
 
-#include "colour/errors.h"
-
 #include <cstdint>
+
+#include "colour/errors.h"
 
 namespace lumivik {
 

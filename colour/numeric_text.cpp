@@ -1,12 +1,12 @@
 #include "colour/numeric_text.h"
 
-#include "colour/errors.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include "colour/errors.h"
 
 namespace lumivik {
 

@@ -1,9 +1,9 @@
 #include "colour/packed_colour.h"
 
-#include "colour/errors.h"
-
 #include <cstdint>
 #include <limits>
+
+#include "colour/errors.h"
 
 namespace lumivik {
 

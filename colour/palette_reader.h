@@ -1,11 +1,11 @@
 #pragma once
 
-#include "colour/packed_colour.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "colour/packed_colour.h"
 
 namespace lumivik {
 

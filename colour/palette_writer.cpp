@@ -1,8 +1,8 @@
 #include "colour/palette_writer.h"
 
-#include "colour/colour_codes.h"
-
 #include <cstdio>
+
+#include "colour/colour_codes.h"
 
 namespace lumivik {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "colour/packed_colour.h"
-
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "colour/packed_colour.h"
 
 namespace lumivik {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "colour/packed_colour.h"
-
 #include <functional>
+
+#include "colour/packed_colour.h"
 
 namespace lumivik {
 

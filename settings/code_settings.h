@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "colour/code_formats.h"
 #include "settings/settings_store.h"
-
-#include <optional>
 
 namespace lumivik {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include <cstdint>
+#include <optional>
 
 #include <sys/types.h>
 
-#include <cstdint>
-#include <optional>
+#include <QByteArray>
+#include <QString>
 
 namespace lumivik {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "settings/settings_store.h"
+#include <map>
 
 #include <QMap>
 #include <QVariant>
 
-#include <map>
+#include "settings/settings_store.h"
 
 namespace lumivik {
 

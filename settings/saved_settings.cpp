@@ -1,13 +1,13 @@
 #include "settings/saved_settings.h"
 
-#include "colour/colour_codes.h"
-#include "colour/errors.h"
-#include "colour/numeric_text.h"
+#include <functional>
+#include <limits>
 
 #include <QCoreApplication>
 
-#include <functional>
-#include <limits>
+#include "colour/colour_codes.h"
+#include "colour/errors.h"
+#include "colour/numeric_text.h"
 
 namespace lumivik {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "colour/packed_colour.h"
-#include "settings/settings_store.h"
-
 #include <QString>
 #include <QStringList>
+
+#include "colour/packed_colour.h"
+#include "settings/settings_store.h"
 
 namespace lumivik {
 

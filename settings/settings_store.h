@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QStringList>
-
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
 
 namespace lumivik {
 

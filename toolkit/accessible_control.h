@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QAccessibleWidget>
-
 #include <functional>
+
+#include <QAccessibleWidget>
 
 namespace lumivik {
 

@@ -1,13 +1,6 @@
 #include "toolkit/accessible_controls.h"
 
-#include "toolkit/accessible_control.h"
-#include "toolkit/accessible_text_field.h"
-#include "toolkit/back_colour.h"
-#include "toolkit/form.h"
-#include "toolkit/form_window.h"
-#include "toolkit/picture_box.h"
-#include "toolkit/scroll_bar.h"
-#include "toolkit/static_controls.h"
+#include <cmath>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -17,7 +10,14 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include <cmath>
+#include "toolkit/accessible_control.h"
+#include "toolkit/accessible_text_field.h"
+#include "toolkit/back_colour.h"
+#include "toolkit/form.h"
+#include "toolkit/form_window.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/static_controls.h"
 
 namespace lumivik {
 

@@ -1,10 +1,10 @@
 #include "toolkit/accessible_text_field.h"
 
-#include "toolkit/text_field.h"
+#include <algorithm>
 
 #include <QLineEdit>
 
-#include <algorithm>
+#include "toolkit/text_field.h"
 
 namespace lumivik {
 

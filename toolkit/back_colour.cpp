@@ -1,8 +1,8 @@
 #include "toolkit/back_colour.h"
 
-#include "platform/system_colours.h"
-
 #include <QWidget>
+
+#include "platform/system_colours.h"
 
 namespace lumivik {
 

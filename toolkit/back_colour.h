@@ -1,9 +1,9 @@
 #pragma once
 
-#include "colour/packed_colour.h"
-
 #include <QColor>
 #include <QPalette>
+
+#include "colour/packed_colour.h"
 
 class QWidget;
 

@@ -1,8 +1,6 @@
 #include "toolkit/buttons.h"
 
-#include "colour/errors.h"
-#include "toolkit/focus_marks.h"
-#include "toolkit/form.h"
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -10,7 +8,9 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include <algorithm>
+#include "colour/errors.h"
+#include "toolkit/focus_marks.h"
+#include "toolkit/form.h"
 
 namespace lumivik {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "toolkit/control.h"
-
 #include <memory>
 #include <vector>
+
+#include "toolkit/control.h"
 
 class QAbstractButton;
 class QCheckBox;

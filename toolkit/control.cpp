@@ -1,9 +1,9 @@
 #include "toolkit/control.h"
 
-#include "toolkit/form.h"
-
 #include <QKeyEvent>
 #include <QWidget>
+
+#include "toolkit/form.h"
 
 namespace lumivik {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "colour/packed_colour.h"
+#include <functional>
+#include <optional>
 
 #include <QString>
 
-#include <functional>
-#include <optional>
+#include "colour/packed_colour.h"
 
 class QInputMethodEvent;
 class QKeyEvent;

@@ -1,9 +1,10 @@
 #include "toolkit/flat_box.h"
 
+#include <qdrawutil.h>
+
 #include <QColor>
 #include <QFrame>
 #include <QPainter>
-#include <qdrawutil.h>
 
 namespace lumivik {
 

@@ -1,10 +1,6 @@
 #include "toolkit/form.h"
 
-#include "colour/errors.h"
-#include "platform/reports.h"
-#include "toolkit/back_colour.h"
-#include "toolkit/control.h"
-#include "toolkit/form_window.h"
+#include <algorithm>
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -12,7 +8,11 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-#include <algorithm>
+#include "colour/errors.h"
+#include "platform/reports.h"
+#include "toolkit/back_colour.h"
+#include "toolkit/control.h"
+#include "toolkit/form_window.h"
 
 namespace lumivik {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "colour/packed_colour.h"
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include <QHash>
 #include <QObject>
 #include <QString>
 
-#include <functional>
-#include <memory>
-#include <vector>
+#include "colour/packed_colour.h"
 
 class QWidget;
 class QKeyEvent;

@@ -1,12 +1,12 @@
 #include "toolkit/form_window.h"
 
-#include "toolkit/accessible_controls.h"
-#include "toolkit/form.h"
+#include <utility>
 
 #include <QCloseEvent>
 #include <QMetaObject>
 
-#include <utility>
+#include "toolkit/accessible_controls.h"
+#include "toolkit/form.h"
 
 namespace lumivik {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
-
 #include <functional>
+
+#include <QWidget>
 
 namespace lumivik {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <utility>
+
 #include <QColor>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
-
-#include <utility>
 
 namespace lumivik {
 

@@ -1,12 +1,5 @@
 #include "toolkit/picture_box.h"
 
-#include "toolkit/accessible_controls.h"
-#include "toolkit/back_colour.h"
-#include "toolkit/flat_box.h"
-#include "toolkit/form.h"
-
-#include "toolkit/units.h"
-
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
@@ -16,6 +9,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionFrame>
+
+#include "toolkit/accessible_controls.h"
+#include "toolkit/back_colour.h"
+#include "toolkit/flat_box.h"
+#include "toolkit/form.h"
+#include "toolkit/units.h"
 
 namespace lumivik {
 

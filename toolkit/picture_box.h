@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QPointF>
+
 #include "colour/packed_colour.h"
 #include "toolkit/control.h"
-
-#include <QPointF>
 
 class QDropEvent;
 

@@ -1,13 +1,13 @@
 #include "toolkit/scroll_bar.h"
 
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
 #include "colour/errors.h"
 #include "toolkit/focus_marks.h"
 #include "toolkit/form.h"
 #include "toolkit/opaque_widget.h"
-
-#include <QKeyEvent>
-#include <QScrollBar>
-#include <QSignalBlocker>
 
 namespace lumivik {
 

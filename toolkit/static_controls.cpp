@@ -1,15 +1,15 @@
 #include "toolkit/static_controls.h"
 
-#include "toolkit/accessible_controls.h"
-#include "toolkit/back_colour.h"
-#include "toolkit/flat_box.h"
-#include "toolkit/form.h"
-
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QStyleOptionFrame>
+
+#include "toolkit/accessible_controls.h"
+#include "toolkit/back_colour.h"
+#include "toolkit/flat_box.h"
+#include "toolkit/form.h"
 
 namespace lumivik {
 

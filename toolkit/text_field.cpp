@@ -1,10 +1,8 @@
 #include "toolkit/text_field.h"
 
-#include "platform/clipboard_reader.h"
-#include "platform/reports.h"
-#include "toolkit/form.h"
-#include "toolkit/opaque_widget.h"
-#include "toolkit/text_field_style.h"
+#include <algorithm>
+#include <functional>
+#include <limits>
 
 #include <QAction>
 #include <QClipboard>
@@ -18,9 +16,11 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
-#include <algorithm>
-#include <functional>
-#include <limits>
+#include "platform/clipboard_reader.h"
+#include "platform/reports.h"
+#include "toolkit/form.h"
+#include "toolkit/opaque_widget.h"
+#include "toolkit/text_field_style.h"
 
 namespace lumivik {
 

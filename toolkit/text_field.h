@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/clipboard_reader.h"
-#include "toolkit/control.h"
-
 #include <cstdint>
 #include <optional>
+
+#include "platform/clipboard_reader.h"
+#include "toolkit/control.h"
 
 class QInputMethodEvent;
 class QKeyEvent;

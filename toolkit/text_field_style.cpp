@@ -1,10 +1,10 @@
 #include "toolkit/text_field_style.h"
 
-#include "toolkit/opaque_widget.h"
-
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOptionFrame>
+
+#include "toolkit/opaque_widget.h"
 
 namespace lumivik {
 

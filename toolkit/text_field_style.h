@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QPixmap>
-#include <QProxyStyle>
-
 #include <map>
 #include <tuple>
+
+#include <QPixmap>
+#include <QProxyStyle>
 
 namespace lumivik {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "toolkit/control.h"
+#include <memory>
 
 #include <QTimer>
 #include <QWidget>
 
-#include <memory>
+#include "toolkit/control.h"
 
 namespace lumivik {
 

@@ -1,9 +1,9 @@
 #include "window/accessible_magnifier.h"
 
-#include "window/magnifier.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
+
+#include "window/magnifier.h"
 
 namespace lumivik {
 

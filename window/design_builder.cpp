@@ -1,5 +1,10 @@
 #include "window/design_builder.h"
 
+#include <cmath>
+
+#include <QHash>
+#include <QWidget>
+
 #include "toolkit/back_colour.h"
 #include "toolkit/buttons.h"
 #include "toolkit/form.h"
@@ -8,11 +13,6 @@
 #include "toolkit/static_controls.h"
 #include "toolkit/text_field.h"
 #include "window/designed_fonts.h"
-
-#include <QHash>
-#include <QWidget>
-
-#include <cmath>
 
 namespace lumivik {
 

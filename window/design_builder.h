@@ -1,8 +1,8 @@
 #pragma once
 
-#include "window/design_table.h"
-
 #include <QRect>
+
+#include "window/design_table.h"
 
 namespace lumivik {
 

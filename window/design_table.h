@@ -1,10 +1,10 @@
 #pragma once
 
-#include "colour/packed_colour.h"
-#include "toolkit/units.h"
-
 #include <optional>
 #include <span>
+
+#include "colour/packed_colour.h"
+#include "toolkit/units.h"
 
 namespace lumivik {
 

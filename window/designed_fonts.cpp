@@ -1,9 +1,9 @@
 #include "window/designed_fonts.h"
 
+#include <cmath>
+
 #include <QFontDatabase>
 #include <QFontInfo>
-
-#include <cmath>
 
 namespace lumivik {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "window/design_table.h"
-
 #include <QFont>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include "window/design_table.h"
 
 namespace lumivik {
 

@@ -1,8 +1,7 @@
 #include "window/magnifier.h"
 
-#include "colour/colour_codes.h"
-#include "window/accessible_magnifier.h"
-#include "window/magnifier_placement.h"
+#include <utility>
+#include <vector>
 
 #include <QAccessible>
 #include <QEvent>
@@ -10,8 +9,9 @@
 #include <QPainter>
 #include <QScreen>
 
-#include <utility>
-#include <vector>
+#include "colour/colour_codes.h"
+#include "window/accessible_magnifier.h"
+#include "window/magnifier_placement.h"
 
 namespace lumivik {
 

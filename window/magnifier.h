@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/screen_reader.h"
-
 #include <QElapsedTimer>
 #include <QWidget>
+
+#include "platform/screen_reader.h"
 
 namespace lumivik {
 

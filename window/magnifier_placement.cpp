@@ -1,11 +1,11 @@
 #include "window/magnifier_placement.h"
 
-#include <QtMath>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+
+#include <QtMath>
 
 namespace lumivik {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/screen_reader.h"
+#include <cstddef>
+#include <vector>
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QtGlobal>
 
-#include <cstddef>
-#include <vector>
+#include "platform/screen_reader.h"
 
 namespace lumivik {
 

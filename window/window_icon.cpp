@@ -1,9 +1,9 @@
 #include "window/window_icon.h"
 
-#include "window/application_id.h"
-
 #include <QSize>
 #include <QString>
+
+#include "window/application_id.h"
 
 namespace lumivik {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/clipboard_reader.h"
+#include <optional>
 
 #include <QString>
 
-#include <optional>
+#include "platform/clipboard_reader.h"
 
 namespace lumivik {
 

@@ -90,8 +90,7 @@ BackendBundle::BackendBundle(DesktopSession session)
     : grabTold_(OnX11(session)), clipboard_(ClipboardWrites(session)),
       clipboardReader_(ChooseClipboardReader(session)), screen_(ChooseScreenReader(session)),
       pointer_(ChoosePointerMover(session)), desktopPicker_(ChooseDesktopPicker(session)),
-      inputGrab_(ChooseInputGrab(session)),
-      clipboardKeeper_(ChooseClipboardKeeper(session)) {}
+      inputGrab_(ChooseInputGrab(session)), clipboardKeeper_(ChooseClipboardKeeper(session)) {}
 
 Platform BackendBundle::Services() {
     return {.clipboard = clipboard_,

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/question_box.h"
-
 #include <QPointer>
+
+#include "platform/question_box.h"
 
 class QMessageBox;
 

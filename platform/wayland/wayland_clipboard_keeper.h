@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/clipboard_keeper.h"
-
 #include <memory>
 #include <string>
+
+#include "platform/clipboard_keeper.h"
 
 struct wl_display;
 

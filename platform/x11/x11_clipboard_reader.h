@@ -1,9 +1,9 @@
 #pragma once
 
+#include <chrono>
+
 #include "platform/clipboard_reader.h"
 #include "platform/qt/qt_clipboard_reader.h"
-
-#include <chrono>
 
 struct xcb_connection_t;
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "settings/settings_store.h"
+#include <optional>
 
 #include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+#include "settings/settings_store.h"
 
 namespace lumivik {
 

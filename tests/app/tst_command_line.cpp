@@ -1,14 +1,14 @@
 // The program's command line, run as a user runs it: questions are answered without a display,
 // unknown options are refused before any window opens, and without options the window opens.
 // The colour commands print codes and favourites and take a palette in, writing only that.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 

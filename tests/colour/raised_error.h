@@ -1,8 +1,8 @@
 #pragma once
 
-#include "colour/errors.h"
-
 #include <QByteArray>
+
+#include "colour/errors.h"
 
 namespace lumivik::test {
 

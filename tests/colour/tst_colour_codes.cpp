@@ -1,12 +1,11 @@
-#include "colour/colour_codes.h"
-
-#include "raised_error.h"
-
-#include <QTest>
-
 #include <cmath>
 #include <limits>
 #include <set>
+
+#include <QTest>
+
+#include "colour/colour_codes.h"
+#include "raised_error.h"
 
 using namespace lumivik;
 using lumivik::test::NameOf;

@@ -1,8 +1,8 @@
 // The colour forms the command line takes, and the codes it prints for them.
+#include <QTest>
+
 #include "colour/code_formats.h"
 #include "colour/colour_input.h"
-
-#include <QTest>
 
 using namespace lumivik;
 

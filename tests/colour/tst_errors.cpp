@@ -1,6 +1,6 @@
-#include "colour/errors.h"
-
 #include <QTest>
+
+#include "colour/errors.h"
 
 using namespace lumivik;
 

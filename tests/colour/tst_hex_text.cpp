@@ -1,12 +1,11 @@
-#include "colour/hex_text.h"
-
-#include "raised_error.h"
-
-#include <QTest>
-
 #include <cstdint>
 #include <limits>
 #include <vector>
+
+#include <QTest>
+
+#include "colour/hex_text.h"
+#include "raised_error.h"
 
 using namespace lumivik;
 using lumivik::test::NameOf;

@@ -1,13 +1,12 @@
-#include "colour/numeric_text.h"
-
-#include "raised_error.h"
-
-#include <QTest>
-
 #include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include <QTest>
+
+#include "colour/numeric_text.h"
+#include "raised_error.h"
 
 using namespace lumivik;
 using lumivik::test::NameOf;

@@ -1,11 +1,10 @@
-#include "colour/packed_colour.h"
-
-#include "raised_error.h"
+#include <cstdint>
+#include <limits>
 
 #include <QTest>
 
-#include <cstdint>
-#include <limits>
+#include "colour/packed_colour.h"
+#include "raised_error.h"
 
 using namespace lumivik;
 using lumivik::test::NameOf;

@@ -1,13 +1,13 @@
 // Palettes out and in: each format written reads back as the same colours, the GIMP palette
 // as GIMP reads and writes one, and a file that cannot be read names its first bad line.
-#include "colour/palette_reader.h"
-#include "colour/palette_writer.h"
+#include <vector>
 
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 
-#include <vector>
+#include "colour/palette_reader.h"
+#include "colour/palette_writer.h"
 
 using namespace lumivik;
 

@@ -1,12 +1,12 @@
-#include "colour/system_colour.h"
-
-#include <QTest>
-
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <vector>
+
+#include <QTest>
+
+#include "colour/system_colour.h"
 
 using namespace lumivik;
 

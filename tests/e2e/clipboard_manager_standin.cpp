@@ -2,13 +2,13 @@
 // SAVE_TARGETS request by fetching the clipboard's text from its owner, and prints "ready" once
 // it holds the selection and "saved TEXT" for each text it saved. It runs until it is killed or
 // the X server ends.
-#include <xcb/xcb.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+
+#include <xcb/xcb.h>
 
 namespace {
 

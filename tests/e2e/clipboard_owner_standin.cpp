@@ -4,8 +4,6 @@
 //   clipboard_owner_standin incr BYTES    answers with BYTES digits in parts of 64 KiB (INCR)
 // With --primary last it holds the primary selection instead. It prints "ready" once it holds
 // the selection, and runs until it loses it or is killed.
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <string>
+
+#include <xcb/xcb.h>
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Prints where every designed control sits in the window, in pixels, one "name x y width height"
 // a line: the end-to-end scripts find the controls by it, so a layout change reaches them too.
-#include "window/design_builder.h"
+#include <cstdio>
 
 #include <QHash>
 #include <QString>
 
-#include <cstdio>
+#include "window/design_builder.h"
 
 int main() {
     using namespace lumivik;

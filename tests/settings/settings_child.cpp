@@ -5,17 +5,17 @@
 //   settings_child saves FIRST       saves rounds FIRST, FIRST + 1, ... until killed
 //   settings_child wait-save ROUND   loads, prints "loaded", saves once a line arrives
 // The store's notes go to standard error, one line each, as "note: ...".
-#include "numbered_controls.h"
-#include "settings/qsettings_store.h"
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <iostream>
-#include <string>
+#include "numbered_controls.h"
+#include "settings/qsettings_store.h"
 
 using namespace lumivik;
 

@@ -1,10 +1,10 @@
 // The copy option and digit count as read outside the window: the window's loading rules over
 // the four option keys, and nothing written.
-#include "settings/code_settings.h"
-#include "settings/doubles/fake_settings_store.h"
-
 #include <QCoreApplication>
 #include <QTest>
+
+#include "settings/code_settings.h"
+#include "settings/doubles/fake_settings_store.h"
 
 using namespace lumivik;
 using namespace Qt::StringLiterals;

@@ -1,8 +1,6 @@
 // The replacement of a small file on its own: what examining finds under a name, a scratch
 // file that is put in place or left no trace of, the old permissions, a kept copy, and the
 // room check.
-#include "settings/file_replacement.h"
-
 #include <memory>
 #include <optional>
 
@@ -13,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "settings/file_replacement.h"
 
 using namespace lumivik;
 using namespace Qt::StringLiterals;

@@ -1,8 +1,16 @@
 // The real store: the INI file in the user's configuration folder, its exact texts, hand-edited
 // and damaged files, refused writes, a full disk, a save cut off by a kill, and two copies saving
 // in turn.
-#include "numbered_controls.h"
-#include "settings/qsettings_store.h"
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,16 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
-
-#include <array>
-#include <cerrno>
-#include <cstring>
-#include <memory>
+#include "numbered_controls.h"
+#include "settings/qsettings_store.h"
 
 using namespace lumivik;
 using namespace Qt::StringLiterals;

@@ -1,13 +1,13 @@
 // Loading and saving the twenty-two values: their order, texts, defaults and what happens to a
 // value that cannot be loaded, over an in-memory store and controls that log every write.
-#include "colour/colour_codes.h"
-#include "settings/doubles/fake_settings_store.h"
-#include "settings/saved_settings.h"
+#include <array>
 
 #include <QCoreApplication>
 #include <QTest>
 
-#include <array>
+#include "colour/colour_codes.h"
+#include "settings/doubles/fake_settings_store.h"
+#include "settings/saved_settings.h"
 
 using namespace lumivik;
 using namespace Qt::StringLiterals;

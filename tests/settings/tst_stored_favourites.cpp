@@ -1,15 +1,15 @@
 // The favourites read and written outside the window: defaults as the window loads them, and a
 // write that touches the favourite keys it is given and nothing else.
-#include "colour/colour_codes.h"
-#include "settings/doubles/fake_settings_store.h"
-#include "settings/stored_favourites.h"
+#include <vector>
 
 #include "../colour/raised_error.h"
 
 #include <QCoreApplication>
 #include <QTest>
 
-#include <vector>
+#include "colour/colour_codes.h"
+#include "settings/doubles/fake_settings_store.h"
+#include "settings/stored_favourites.h"
 
 using namespace lumivik;
 using namespace Qt::StringLiterals;

@@ -1,14 +1,4 @@
 // The toolkit rules the window's handlers rely on, each checked on a small form of its own.
-#include "colour/errors.h"
-#include "platform/doubles/caught_reports.h"
-#include "platform/doubles/fake_clipboard_reader.h"
-#include "platform/doubles/fake_system_colours.h"
-#include "toolkit/buttons.h"
-#include "toolkit/form.h"
-#include "toolkit/scroll_bar.h"
-#include "toolkit/static_controls.h"
-#include "toolkit/text_field.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +9,16 @@
 #include <QLocale>
 #include <QMenu>
 #include <QTest>
+
+#include "colour/errors.h"
+#include "platform/doubles/caught_reports.h"
+#include "platform/doubles/fake_clipboard_reader.h"
+#include "platform/doubles/fake_system_colours.h"
+#include "toolkit/buttons.h"
+#include "toolkit/form.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/static_controls.h"
+#include "toolkit/text_field.h"
 
 using namespace lumivik;
 using namespace Qt::StringLiterals;

@@ -1,13 +1,13 @@
 // A text field's frame copied from a kept picture shows exactly the pixels the style draws in
 // place, whatever state, size and colours the fields take in turn.
-#include "toolkit/text_field_style.h"
-
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QTest>
+
+#include "toolkit/text_field_style.h"
 
 using namespace lumivik;
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "toolkit/picture_box.h"
-#include "toolkit/scroll_bar.h"
-#include "toolkit/text_field.h"
-#include "window_fixture.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QStringList>
+
+#include "toolkit/picture_box.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/text_field.h"
+#include "window_fixture.h"
 
 namespace lumivik::test {
 

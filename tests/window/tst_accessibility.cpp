@@ -1,15 +1,15 @@
 // The window as assistive tools see it through QAccessible: names, descriptions, roles and
 // states, and actions that must take the same road through the event rules as the user's input.
+#include <QAccessible>
+#include <QApplication>
+#include <QSet>
+
 #include "toolkit/buttons.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/static_controls.h"
 #include "toolkit/text_field.h"
 #include "window_fixture.h"
-
-#include <QAccessible>
-#include <QApplication>
-#include <QSet>
 
 using namespace lumivik;
 

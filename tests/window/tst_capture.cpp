@@ -1,5 +1,9 @@
 // The screen pick: arming, the live swatch, the captured press wherever it lands, the return to
 // idle, and how a picked colour that a desktop element has is named in txtVbValue.
+#include <QCursor>
+#include <QGuiApplication>
+#include <QWindow>
+
 #include "toolkit/buttons.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/scroll_bar.h"
@@ -7,10 +11,6 @@
 #include "toolkit/text_field.h"
 #include "toolkit/timer.h"
 #include "window_fixture.h"
-
-#include <QCursor>
-#include <QGuiApplication>
-#include <QWindow>
 
 using namespace lumivik;
 

@@ -1,9 +1,9 @@
 // The converter: how one edit travels through the nested handlers, typing, leaving a field, the
 // key filters, Enter, and text pasted past the filters.
+#include <QKeyEvent>
+
 #include "converter_view.h"
 #include "toolkit/static_controls.h"
-
-#include <QKeyEvent>
 
 using namespace lumivik;
 using namespace lumivik::test;

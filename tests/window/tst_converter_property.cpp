@@ -1,10 +1,10 @@
 // Seeded random input over the converter's eight fields: whatever is typed, pasted or clicked,
 // the cascades end, and typed digits always leave every notation of the colour in step.
-#include "converter_view.h"
-#include "toolkit/static_controls.h"
-
 #include <QKeyEvent>
 #include <QRandomGenerator>
+
+#include "converter_view.h"
+#include "toolkit/static_controls.h"
 
 using namespace lumivik;
 using namespace lumivik::test;

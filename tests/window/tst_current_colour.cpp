@@ -1,12 +1,12 @@
 // The current colour: what one slider move writes, what reaches the clipboard, the digit count.
+#include <QKeyEvent>
+
 #include "toolkit/buttons.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/static_controls.h"
 #include "toolkit/text_field.h"
 #include "window_fixture.h"
-
-#include <QKeyEvent>
 
 using namespace lumivik;
 

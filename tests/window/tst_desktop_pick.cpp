@@ -1,5 +1,8 @@
 // The screen pick where the screen is hidden from the program: "Fånga" opens the desktop's own
 // picker, and its answer completes the pick as a captured press does.
+#include <QGuiApplication>
+#include <QWindow>
+
 #include "toolkit/buttons.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/scroll_bar.h"
@@ -7,9 +10,6 @@
 #include "toolkit/text_field.h"
 #include "toolkit/timer.h"
 #include "window_fixture.h"
-
-#include <QGuiApplication>
-#include <QWindow>
 
 using namespace lumivik;
 

@@ -1,5 +1,12 @@
 // The favourite swatches (a click recalls, a drop of the current-colour swatch stores) and the
 // random colour, on a window opened as on a first run.
+#include <array>
+#include <cmath>
+
+#include <QAbstractButton>
+#include <QDropEvent>
+#include <QMimeData>
+
 #include "colour/colour_codes.h"
 #include "toolkit/buttons.h"
 #include "toolkit/picture_box.h"
@@ -7,13 +14,6 @@
 #include "toolkit/static_controls.h"
 #include "toolkit/text_field.h"
 #include "window_fixture.h"
-
-#include <QAbstractButton>
-#include <QDropEvent>
-#include <QMimeData>
-
-#include <array>
-#include <cmath>
 
 using namespace lumivik;
 using namespace Qt::StringLiterals;

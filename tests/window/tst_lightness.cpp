@@ -1,14 +1,14 @@
 // The "Mörk <> Ljus" slider: each event moves all three channels of the sliders' colour by the
 // distance the slider moved since its previous event, clamped, through ShowPickedColor.
+#include <utility>
+
+#include <QScrollBar>
+
 #include "toolkit/picture_box.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/static_controls.h"
 #include "toolkit/text_field.h"
 #include "window_fixture.h"
-
-#include <QScrollBar>
-
-#include <utility>
 
 using namespace lumivik;
 

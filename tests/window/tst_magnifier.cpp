@@ -1,15 +1,15 @@
 // The magnifier of an armed pick: what it shows, one read of the screen per tick for all of it,
 // no repaint while nothing changes, its place on the screen, and its end with the pick.
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+
 #include "colour/packed_colour.h"
 #include "toolkit/buttons.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/static_controls.h"
 #include "toolkit/timer.h"
 #include "window_fixture.h"
-
-#include <QGuiApplication>
-#include <QImage>
-#include <QScreen>
 
 using namespace lumivik;
 

@@ -1,11 +1,11 @@
 // Where the magnifier goes: beside the pointer, flipped to the other side at the monitor's right
 // and bottom edges, on the monitor under the pointer (the nearest where none is), wholly on it
 // and never over the pixels around the pointer, in device pixels at any scale.
-#include "window/magnifier_placement.h"
+#include <vector>
 
 #include <QTest>
 
-#include <vector>
+#include "window/magnifier_placement.h"
 
 using namespace lumivik;
 

@@ -1,14 +1,14 @@
 // What one event repaints: only the controls whose look it changed. No frame is repainted
 // beneath a control that paints itself, and so neither are the captions lying on that part of
 // the frame; a write that changes nothing repaints nothing.
+#include <QApplication>
+#include <QSet>
+
 #include "toolkit/picture_box.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/static_controls.h"
 #include "toolkit/text_field.h"
 #include "window_fixture.h"
-
-#include <QApplication>
-#include <QSet>
 
 using namespace lumivik;
 

@@ -1,12 +1,12 @@
 // Qt's own texts in the window are Swedish, whatever the locale.
-#include "window/qt_translation.h"
+#include <memory>
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
-#include <memory>
+#include "window/qt_translation.h"
 
 using namespace lumivik;
 

@@ -1,10 +1,4 @@
 // The window as designed: geometry, captions, colours, tab order, and the "Meny:" buttons.
-#include "toolkit/back_colour.h"
-#include "toolkit/buttons.h"
-#include "toolkit/static_controls.h"
-#include "toolkit/text_field.h"
-#include "window_fixture.h"
-
 #include <QAbstractButton>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -13,6 +7,12 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+
+#include "toolkit/back_colour.h"
+#include "toolkit/buttons.h"
+#include "toolkit/static_controls.h"
+#include "toolkit/text_field.h"
+#include "window_fixture.h"
 
 using namespace lumivik;
 using namespace Qt::StringLiterals;

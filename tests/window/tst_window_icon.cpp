@@ -1,13 +1,13 @@
 // The window's icon: the installed theme icon when there is one, else the desktop icon built into
 // the program.
-#include "window/application_id.h"
-#include "window/window_icon.h"
-
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "window/application_id.h"
+#include "window/window_icon.h"
 
 using namespace lumivik;
 

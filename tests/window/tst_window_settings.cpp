@@ -1,12 +1,12 @@
 // What the window restores when it opens and saves when it closes, on an in-memory store.
+#include <QCoreApplication>
+
 #include "colour/colour_codes.h"
 #include "toolkit/buttons.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/text_field.h"
 #include "window_fixture.h"
-
-#include <QCoreApplication>
 
 using namespace lumivik;
 using namespace Qt::StringLiterals;

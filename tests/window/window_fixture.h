@@ -1,17 +1,17 @@
 #pragma once
 
-#include "platform/doubles/caught_reports.h"
-#include "platform/doubles/fake_platform.h"
-#include "toolkit/form.h"
-#include "toolkit/scroll_bar.h"
-#include "window/frm_rgb.h"
+#include <memory>
 
 #include <QLocale>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
 
-#include <memory>
+#include "platform/doubles/caught_reports.h"
+#include "platform/doubles/fake_platform.h"
+#include "toolkit/form.h"
+#include "toolkit/scroll_bar.h"
+#include "window/frm_rgb.h"
 
 namespace lumivik {
 

@@ -2,8 +2,6 @@
 // X11 where the clipboard lives in the program that set it. Started by Lumivik with the text on
 // standard input and the window that holds the clipboard now as the argument; it takes the
 // clipboard from that window only, and ends when another program takes it or the X server ends.
-#include "platform/x11/keeper/x11_clipboard_server.h"
-
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -11,6 +9,8 @@
 #include <signal.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
+
+#include "platform/x11/keeper/x11_clipboard_server.h"
 
 namespace {
 

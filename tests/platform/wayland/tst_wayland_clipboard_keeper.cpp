@@ -1,7 +1,5 @@
 // The Wayland keeper against a stand-in compositor that offers the globals a test names, with a
 // stand-in wl-copy on the PATH that writes down how it was started.
-#include "platform/wayland/wayland_clipboard_keeper.h"
-
 #include <string>
 #include <thread>
 
@@ -14,6 +12,7 @@
 #include <QTest>
 
 #include "platform/doubles/caught_reports.h"
+#include "platform/wayland/wayland_clipboard_keeper.h"
 
 using namespace lumivik;
 using namespace Qt::StringLiterals;

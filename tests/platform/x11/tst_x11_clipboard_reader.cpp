@@ -1,6 +1,7 @@
 // The bounded read of the clipboard for a paste, on a real X server, against a stand-in owner
 // that answers at once, in parts, or never.
-#include "platform/x11/x11_clipboard_reader.h"
+#include <chrono>
+#include <memory>
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -8,8 +9,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include <chrono>
-#include <memory>
+#include "platform/x11/x11_clipboard_reader.h"
 
 using namespace lumivik;
 using namespace Qt::StringLiterals;

@@ -1,8 +1,6 @@
 // The process that keeps the clipboard after the window closes, on a real X server: a server
 // runs on a connection of its own in a thread, or the keeper runs as the program starts it, and
 // the test asks for the clipboard as pasting programs do.
-#include "platform/x11/keeper/x11_clipboard_server.h"
-
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -20,6 +18,8 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QTest>
+
+#include "platform/x11/keeper/x11_clipboard_server.h"
 
 using namespace lumivik;
 using namespace Qt::StringLiterals;
