@@ -4,30 +4,10 @@
 # and exits 0, the clipboard holding the code after the program has ended; a cancel prints
 # nothing and exits 1; a portal that fails, and no portal at all, exit 2 with one line each.
 set -euo pipefail
-work=$1
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-export LC_ALL=C.UTF-8
-mkdir -p "$XDG_CONFIG_HOME/Lumivik" "$XDG_CACHE_HOME" "$HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-log=$work/lumivik.log
+# shellcheck source=tests/e2e/sway_lib.sh
+source "$1/sway_lib.sh"
 out=$work/pick.out
-sway_pid="" portal_pid=""
-
-running() {
-    local state
-    state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
-    [[ $state != Z* ]]
-}
-
-# The wl-copy processes serving this session's clipboard, one id a line.
-keepers() {
-    local pid
-    for pid in $(pgrep -x wl-copy); do
-        running "$pid" || continue
-        grep -qxzF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" "/proc/$pid/environ" 2>/dev/null && echo "$pid"
-    done
-    return 0
-}
+portal_pid=""
 
 cleanup() {
     local pid
@@ -41,40 +21,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 143' TERM INT
 
-fail() {
-    echo "FAIL: $*" >&2
-    for file in "$log" "$work/sway.log" "$work/portal.out"; do
-        [[ -s $file ]] && { echo "--- $(basename "$file")" >&2; cat "$file" >&2; }
-    done
-    exit 1
-}
-
-wait_until() {
-    local what=$1
-    shift
-    for _ in $(seq 300); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    fail "$what"
-}
-
-cat >"$work/sway.conf" <<CONF
-output HEADLESS-1 resolution 1280x1024 position 0 0
-xwayland disable
-CONF
-WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
-sway_pid=$!
-sockets() {
-    local display ipc
-    display=$(cd "$XDG_RUNTIME_DIR" && ls wayland-[0-9]* 2>/dev/null | grep -v lock | head -n 1)
-    ipc=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -n 1)
-    [[ -n $display && -n $ipc ]] || return 1
-    export WAYLAND_DISPLAY=$display SWAYSOCK=$ipc
-}
-wait_until "sway did not start" sockets
-wait_until "sway does not answer" swaymsg -q -t get_version
+start_sway
 
 # Runs one pick to its end, at most 30 s; sets status, its output in $out, its errors in $log.
 status=0

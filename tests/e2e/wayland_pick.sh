@@ -12,7 +12,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 cp "$LUMIVIK" "$work/lumivik"
-cp "$here/$scenario" "$here/../platform/wayland/stand_in_portal.py" \
+cp "$here/$scenario" "$here/sway_lib.sh" "$here/../platform/wayland/stand_in_portal.py" \
     "$here/on_private_bus.sh" "$here/private-session-bus.conf" \
     "$work/"
 # A sanitizer build reads its suppressions from the source tree: take them along, with those of

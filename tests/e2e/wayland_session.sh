@@ -2,14 +2,9 @@
 # The Wayland scenario itself, run by wayland_pick.sh on a session bus of its own: starts headless
 # sway, the stand-in portal and the program in the given folder, and ends them all.
 set -euo pipefail
-work=$1
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-export LC_ALL=C.UTF-8
-mkdir -p "$XDG_CONFIG_HOME/Lumivik" "$XDG_CACHE_HOME" "$HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-settings=$XDG_CONFIG_HOME/Lumivik/Lumivik.ini
-log=$work/lumivik.log
-sway_pid="" portal_pid="" lumivik_pid=""
+# shellcheck source=tests/e2e/sway_lib.sh
+source "$1/sway_lib.sh"
+portal_pid="" lumivik_pid=""
 
 cleanup() {
     local pid
@@ -23,46 +18,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 143' TERM INT
 
-fail() {
-    echo "FAIL: $*" >&2
-    for file in "$log" "$work/sway.log"; do
-        [[ -s $file ]] && { echo "--- $(basename "$file")" >&2; cat "$file" >&2; }
-    done
-    exit 1
-}
-
-# Runs a check every 0.1 s until it holds, for at most 30 s: the machine may be busy.
-wait_until() {
-    local what=$1
-    shift
-    for _ in $(seq 300); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    fail "$what"
-}
-
-# sway: headless, one output, no Xwayland, no borders (so the window's rectangle is its client
-# area), new windows floating where their size is fixed.
-cat >"$work/sway.conf" <<CONF
-output HEADLESS-1 resolution 1280x1024 position 0 0
-xwayland disable
-default_border none
-default_floating_border none
-CONF
-WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
-sway_pid=$!
-# Its Wayland socket and its IPC socket, both in our runtime folder.
-sockets() {
-    local display ipc
-    display=$(cd "$XDG_RUNTIME_DIR" && ls wayland-[0-9]* 2>/dev/null | grep -v lock | head -n 1)
-    ipc=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -n 1)
-    [[ -n $display && -n $ipc ]] || return 1
-    export WAYLAND_DISPLAY=$display SWAYSOCK=$ipc
-}
-wait_until "sway did not start" sockets
-wait_until "sway does not answer" swaymsg -q -t get_version
+start_sway
 
 "$work/stand_in_portal.py" --log "$work/portal.log" colour:0.2,0.4,0.6 cancel \
     >"$work/portal.out" 2>&1 &
