@@ -26,8 +26,8 @@ frmRGB::frmRGB(Platform platform)
     form_.Window()->setFixedSize(ClientWidthTwips / TwipsPerPixel,
                                  ClientHeightTwips / TwipsPerPixel);
     form_.Present();
-    // Finding the theme's icon reads the whole icon theme from disk: the first picture need not
-    // wait for it.
+    // The icon's pictures are decoded from the program's resources: the first picture need not
+    // wait for them.
     form_.AfterFirstPicture([this] { form_.Window()->setWindowIcon(WindowIcon()); });
     BuildDesign(form_, DesignTable());
     NameForAssistiveTools(form_);

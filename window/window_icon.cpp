@@ -7,17 +7,13 @@
 
 namespace lumivik {
 
-QIcon BuiltInIcon() {
+QIcon WindowIcon() {
     QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64})
+    for (const int side : {16, 24, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/icons/%1x%1/").arg(side) + ApplicationId() +
                          QStringLiteral(".png"),
                      QSize(side, side));
     return icon;
-}
-
-QIcon WindowIcon() {
-    return QIcon::fromTheme(ApplicationId(), BuiltInIcon());
 }
 
 } // namespace lumivik

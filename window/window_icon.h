@@ -4,12 +4,9 @@
 
 namespace lumivik {
 
-// The window's icon: the installed theme icon of the application, or, when the program runs
-// uninstalled, the one built into the program.
+// The window's icon: the desktop icon at the sizes a window shows (16 to 128 px), drawn at build
+// time from the same drawings as the installed one and built into the program. The icon theme is
+// not asked: reading its index costs more memory than the whole icon, for the same pictures.
 QIcon WindowIcon();
-
-// The desktop icon at the sizes a window shows (16 to 64 px), drawn at build time from the same
-// drawings as the installed one.
-QIcon BuiltInIcon();
 
 } // namespace lumivik

@@ -88,10 +88,10 @@ wm_class=$(xprop -id "$WIN" WM_CLASS | sed 's/.* = //')
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [[ $wm_class == *", \"$startup_class\"" ]] ||
     fail "WM_CLASS is $wm_class, the desktop entry expects the class '$startup_class'"
-# The icon built into the program goes up to 64 px; the installed theme's is larger as well.
+# The icon built into the program, up to 128 px.
 icons=$(xprop -id "$WIN" _NET_WM_ICON | grep -ao 'Icon ([0-9]* x [0-9]*)' | sort -u)
 grep -qx 'Icon (128 x 128)' <<<"$icons" ||
-    fail "the window does not show the installed theme icon (it has: ${icons:-none})"
+    fail "the window does not show its icon up to 128 px (it has: ${icons:-none})"
 kill "$LUMIVIK_PID"
 wait "$LUMIVIK_PID" 2>/dev/null || true
 LUMIVIK_PID=""

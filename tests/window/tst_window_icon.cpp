@@ -1,5 +1,4 @@
-// The window's icon: the installed theme icon when there is one, else the desktop icon built into
-// the program.
+// The window's icon: the desktop icon built into the program, whatever the icon theme holds.
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
@@ -32,7 +31,7 @@ private slots:
     // Each size, so that one missing from the program or differing from the installed icon shows.
     void builtInIconIsTheDesktopIcon_data() {
         QTest::addColumn<int>("side");
-        for (const int side : {16, 24, 32, 48, 64})
+        for (const int side : {16, 24, 32, 48, 64, 128})
             QTest::addRow("%d px", side) << side;
     }
     void builtInIconIsTheDesktopIcon() {
@@ -43,7 +42,7 @@ private slots:
         // by their rounding.
         const QImage rendered = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QVERIFY2(!rendered.isNull(), qPrintable(path));
-        const QImage built = BuiltInIcon()
+        const QImage built = WindowIcon()
                                  .pixmap(QSize(side, side))
                                  .toImage()
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -58,23 +57,21 @@ private slots:
                                          .arg(rendered.pixel(x, y), 8, 16)));
     }
 
-    void windowIconComesFromTheThemeWhenInstalled_data() {
-        QTest::addColumn<bool>("installed");
-        QTest::addColumn<QList<QSize>>("sizes");
-        QTest::newRow("installed: the theme's icon") << true << QList<QSize>{QSize(48, 48)};
-        QTest::newRow("not installed: the built-in icon")
-            << false
-            << QList<QSize>{QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48),
-                            QSize(64, 64)};
+    // An icon of the application in the theme must not take the place of the built-in one.
+    void windowIconIsTheBuiltInOneWhateverTheTheme_data() {
+        QTest::addColumn<bool>("inTheme");
+        QTest::newRow("the theme holds the application's icon") << true;
+        QTest::newRow("the theme holds none") << false;
     }
-    void windowIconComesFromTheThemeWhenInstalled() {
-        QFETCH(bool, installed);
-        QFETCH(QList<QSize>, sizes);
+    void windowIconIsTheBuiltInOneWhateverTheTheme() {
+        QFETCH(bool, inTheme);
         QTemporaryDir themes;
-        if (installed)
+        if (inTheme)
             InstallThemeIcon(themes.path());
         QIcon::setThemeSearchPaths({themes.path()});
         QIcon::setThemeName(QStringLiteral("hicolor"));
+        const QList<QSize> sizes{QSize(16, 16), QSize(24, 24), QSize(32, 32),
+                                 QSize(48, 48), QSize(64, 64), QSize(128, 128)};
         QCOMPARE(WindowIcon().availableSizes(), sizes);
     }
 };
