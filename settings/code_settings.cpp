@@ -17,10 +17,10 @@ struct OptionKey {
 
 // In the window's loading order, where a later "True" wins and a "False" clears only its own
 // option.
-const OptionKey OptionKeys[] = {{QStringLiteral("Decimal"), false, CodeFormat::Long},
-                                {QStringLiteral("Hexadecimal"), true, CodeFormat::Hex},
-                                {QStringLiteral("Html"), false, CodeFormat::Html},
-                                {QStringLiteral("VB"), false, CodeFormat::VB}};
+const OptionKey OptionKeys[] = {{DecimalKey, false, CodeFormat::Long},
+                                {HexadecimalKey, true, CodeFormat::Hex},
+                                {HtmlKey, false, CodeFormat::Html},
+                                {VBKey, false, CodeFormat::VB}};
 
 bool ReadOption(SettingsStore& store, const OptionKey& option) {
     try {

@@ -8,16 +8,11 @@
 #include "colour/colour_codes.h"
 #include "colour/errors.h"
 #include "colour/numeric_text.h"
+#include "settings/setting_names.h"
 
 namespace lumivik {
 
 namespace {
-
-const QString Favourites = QStringLiteral("ColorFavorites");
-const QString Options = QStringLiteral("ColorSettings");
-const QString CurrentColourKey = QStringLiteral("Current Color");
-const QString AutoCopyKey = QStringLiteral("AutoCopy");
-const QString DigitCountKey = QStringLiteral("Number of Characters");
 
 struct OptionKey {
     CodeOption option;
@@ -26,14 +21,10 @@ struct OptionKey {
 };
 
 // In loading order: when several say "True", the last of them stays selected.
-const OptionKey OptionKeys[] = {{CodeOption::Decimal, QStringLiteral("Decimal"), false},
-                                {CodeOption::Hexadecimal, QStringLiteral("Hexadecimal"), true},
-                                {CodeOption::Html, QStringLiteral("Html"), false},
-                                {CodeOption::VB, QStringLiteral("VB"), false}};
-
-QString FavouriteKey(int index) {
-    return QString::number(index);
-}
+const OptionKey OptionKeys[] = {{CodeOption::Decimal, DecimalKey, false},
+                                {CodeOption::Hexadecimal, HexadecimalKey, true},
+                                {CodeOption::Html, HtmlKey, false},
+                                {CodeOption::VB, VBKey, false}};
 
 PackedColour FavouriteDefault(int index) {
     return QbPalette[static_cast<std::size_t>(index) + 1];
@@ -97,17 +88,17 @@ QStringList LoadSettings(SettingsStore& store, SavedControls& controls) {
     };
 
     for (int i = 0; i < SavedFavouriteCount; ++i) {
-        load(Favourites, FavouriteKey(i), DecimalText(FavouriteDefault(i)),
+        load(FavouritesSection, FavouriteKey(i), DecimalText(FavouriteDefault(i)),
              [&](const QString& text) { controls.SetFavourite(i, ReadColour(text)); });
     }
-    load(Options, DigitCountKey, QStringLiteral("6"),
+    load(OptionsSection, DigitCountKey, QStringLiteral("6"),
          [&](const QString& text) { controls.SetDigitCount(text); });
-    load(Options, CurrentColourKey, DecimalText(0),
+    load(OptionsSection, CurrentColourKey, DecimalText(0),
          [&](const QString& text) { controls.MakeCurrent(ReadColour(text)); });
-    load(Options, AutoCopyKey, DecimalText(1),
+    load(OptionsSection, AutoCopyKey, DecimalText(1),
          [&](const QString& text) { controls.SetAutoCopy(ReadAutoCopy(text)); });
     for (const OptionKey& option : OptionKeys) {
-        load(Options, option.key, BooleanText(option.selected),
+        load(OptionsSection, option.key, BooleanText(option.selected),
              [&](const QString& text) { controls.SetOption(option.option, ReadBoolean(text)); });
     }
     if (!unloadable.isEmpty())
@@ -118,12 +109,12 @@ QStringList LoadSettings(SettingsStore& store, SavedControls& controls) {
 void SaveSettings(SettingsStore& store, const SavedControls& controls) {
     QList<SettingText> texts;
     for (int i = 0; i < SavedFavouriteCount; ++i)
-        texts.append({Favourites, FavouriteKey(i), DecimalText(controls.Favourite(i))});
-    texts.append({Options, CurrentColourKey, DecimalText(controls.CurrentColour())});
-    texts.append({Options, AutoCopyKey, DecimalText(controls.AutoCopy())});
+        texts.append({FavouritesSection, FavouriteKey(i), DecimalText(controls.Favourite(i))});
+    texts.append({OptionsSection, CurrentColourKey, DecimalText(controls.CurrentColour())});
+    texts.append({OptionsSection, AutoCopyKey, DecimalText(controls.AutoCopy())});
     for (const OptionKey& option : OptionKeys)
-        texts.append({Options, option.key, BooleanText(controls.Option(option.option))});
-    texts.append({Options, DigitCountKey, controls.DigitCount()});
+        texts.append({OptionsSection, option.key, BooleanText(controls.Option(option.option))});
+    texts.append({OptionsSection, DigitCountKey, controls.DigitCount()});
     store.WriteSettings(ProgramTitle(), texts);
 }
 
