@@ -14,17 +14,14 @@
 
 #include "platform/process/detached_process.h"
 #include "platform/reports.h"
+#include "platform/x11/xcb_owned.h"
 
 namespace lumivik {
 
 namespace {
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T> using Owned = std::unique_ptr<T, FreeDeleter>;
-
-xcb_atom_t Atom(xcb_connection_t* c, std::string_view name) {
+// Only an atom that exists: where nobody ever named it, nobody owns a selection by it either.
+xcb_atom_t ExistingAtom(xcb_connection_t* c, std::string_view name) {
     const Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
     return reply ? reply->atom : XCB_NONE;
@@ -77,11 +74,11 @@ std::unique_ptr<X11ClipboardKeeper> X11ClipboardKeeper::Open() {
 X11ClipboardKeeper::X11ClipboardKeeper(xcb_connection_t* connection) : connection_(connection) {}
 
 void X11ClipboardKeeper::KeepAfterExit() noexcept {
-    const xcb_window_t owner = SelectionOwner(connection_, Atom(connection_, "CLIPBOARD"));
+    const xcb_window_t owner = SelectionOwner(connection_, ExistingAtom(connection_, "CLIPBOARD"));
     if (!MadeHere(connection_, owner))
         return;
     // Qt hands the clipboard to the manager itself as the application object goes.
-    if (SelectionOwner(connection_, Atom(connection_, "CLIPBOARD_MANAGER")) != XCB_NONE)
+    if (SelectionOwner(connection_, ExistingAtom(connection_, "CLIPBOARD_MANAGER")) != XCB_NONE)
         return;
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
     if (text.empty())

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include "platform/x11/xcb_owned.h"
+
 namespace lumivik {
 
 namespace {
@@ -18,11 +20,6 @@ constexpr std::uint16_t CrosshairGlyph = 34;
 // How long a grab that another client holds is asked for again, and how often.
 constexpr auto Patience = std::chrono::milliseconds(1000);
 constexpr auto Retry = std::chrono::milliseconds(2);
-
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T> using Owned = std::unique_ptr<T, FreeDeleter>;
 
 QString Refusal(const char* what, std::uint8_t status) {
     switch (status) {

@@ -9,15 +9,11 @@
 
 #include <QGuiApplication>
 
+#include "platform/x11/xcb_owned.h"
+
 namespace lumivik {
 
 namespace {
-
-// xcb replies and errors are malloc'ed and handed over to the caller.
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
 
 // One channel of a pixel value scaled to 0..255, whatever the width of its mask.
 int Channel(std::uint32_t pixel, std::uint32_t mask) {
@@ -101,7 +97,7 @@ std::optional<ScreenPoint> X11ScreenReader::GetCursorPos() {
         problem_.Report("the connection to the X server is broken");
         return std::nullopt;
     }
-    const Reply<xcb_query_pointer_reply_t> reply(
+    const Owned<xcb_query_pointer_reply_t> reply(
         xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, firstRoot_), nullptr));
     if (!reply) {
         problem_.Report("the X server does not tell where the pointer is");
@@ -176,10 +172,10 @@ std::vector<ScreenRect> X11ScreenReader::AskMonitors() {
         return monitors;
     const xcb_query_extension_reply_t* randr = xcb_get_extension_data(connection_, &xcb_randr_id);
     if (randr && randr->present) {
-        const Reply<xcb_randr_query_version_reply_t> version(xcb_randr_query_version_reply(
+        const Owned<xcb_randr_query_version_reply_t> version(xcb_randr_query_version_reply(
             connection_, xcb_randr_query_version(connection_, 1, 5), nullptr));
         if (version && (version->major_version > 1 || version->minor_version >= 5)) {
-            const Reply<xcb_randr_get_monitors_reply_t> reply(xcb_randr_get_monitors_reply(
+            const Owned<xcb_randr_get_monitors_reply_t> reply(xcb_randr_get_monitors_reply(
                 connection_, xcb_randr_get_monitors(connection_, pointerRoot_, 1), nullptr));
             if (reply) {
                 for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
@@ -201,7 +197,7 @@ void X11ScreenReader::LearnRootSize(std::uint32_t root) {
     sizedRoot_ = root;
     rootWidth_ = 0;
     rootHeight_ = 0;
-    const Reply<xcb_get_geometry_reply_t> geometry(
+    const Owned<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root), nullptr));
     if (geometry) {
         rootWidth_ = geometry->width;
@@ -212,13 +208,13 @@ void X11ScreenReader::LearnRootSize(std::uint32_t root) {
 bool X11ScreenReader::ReadRectangle(std::uint32_t root, int x, int y, int width, int height,
                                     ScreenArea& area) {
     xcb_generic_error_t* rawError = nullptr;
-    const Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
+    const Owned<xcb_get_image_reply_t> reply(xcb_get_image_reply(
         connection_,
         xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<std::int16_t>(x),
                       static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width),
                       static_cast<std::uint16_t>(height), 0xFFFFFFFFu),
         &rawError));
-    const Reply<xcb_generic_error_t> error(rawError);
+    const Owned<xcb_generic_error_t> error(rawError);
     if (!reply)
         return false;
     const PixelLayout& layout = LayoutFor(reply->depth, reply->visual);

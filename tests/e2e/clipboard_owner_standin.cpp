@@ -14,18 +14,12 @@
 
 #include <xcb/xcb.h>
 
+#include "platform/x11/xcb_owned.h"
+
+using lumivik::Atom;
+using lumivik::Owned;
+
 namespace {
-
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T> using Owned = std::unique_ptr<T, FreeDeleter>;
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    const Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : XCB_NONE;
-}
 
 void Notify(xcb_connection_t* c, const xcb_selection_request_event_t& request,
             xcb_atom_t property) {

@@ -12,14 +12,11 @@
 #include <poll.h>
 #include <xcb/xcb.h>
 
+#include "platform/x11/xcb_owned.h"
+
 namespace lumivik {
 
 namespace {
-
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T> using Owned = std::unique_ptr<T, FreeDeleter>;
 
 struct Atoms {
     xcb_atom_t clipboard = XCB_NONE;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include <poll.h>
@@ -20,23 +21,12 @@
 #include <QTest>
 
 #include "platform/x11/keeper/x11_clipboard_server.h"
+#include "platform/x11/xcb_owned.h"
 
 using namespace lumivik;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T> using Owned = std::unique_ptr<T, FreeDeleter>;
-
-xcb_atom_t Atom(xcb_connection_t* c, const QByteArray& name) {
-    const Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.constData()),
-        nullptr));
-    return reply ? reply->atom : XCB_NONE;
-}
 
 QByteArray AtomName(xcb_connection_t* c, xcb_atom_t atom) {
     const Owned<xcb_get_atom_name_reply_t> reply(
@@ -115,7 +105,8 @@ public:
 
     std::optional<Answer> Convert(const QByteArray& target, bool nameProperty = true,
                                   xcb_timestamp_t time = XCB_CURRENT_TIME) {
-        const xcb_atom_t targetAtom = Atom(c_, target);
+        const xcb_atom_t targetAtom =
+            Atom(c_, std::string_view(target.constData(), static_cast<std::size_t>(target.size())));
         const xcb_atom_t property = nameProperty ? Atom(c_, "TEST_ANSWER") : XCB_NONE;
         xcb_convert_selection(c_, window_, clipboard_, targetAtom, property, time);
         xcb_flush(c_);
