@@ -119,7 +119,10 @@ void X11InputGrab::Release() {
     grabbed_ = false;
     xcb_ungrab_keyboard(connection_, XCB_CURRENT_TIME);
     xcb_ungrab_pointer(connection_, XCB_CURRENT_TIME);
-    xcb_flush(connection_);
+    // A flush only sends them: the server may still serve another client's grab first. One
+    // round trip has them done before the pick is over.
+    const Owned<xcb_get_input_focus_reply_t> done(
+        xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
 
 } // namespace lumivik
