@@ -3,20 +3,11 @@
 #include <cstdint>
 
 #include "colour/blank_text.h"
+#include "colour/hex_text.h"
 
 namespace lumivik {
 
 namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size())
@@ -36,7 +27,7 @@ std::optional<std::int32_t> Number(std::string_view digits, int base) {
         return std::nullopt;
     std::int32_t value = 0;
     for (const char c : digits) {
-        const int digit = base == 16 ? HexValue(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
+        const int digit = base == 16 ? HexDigitValue(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
         if (digit < 0 || digit >= base)
             return std::nullopt;
         value = value * base + digit;
@@ -48,7 +39,7 @@ std::optional<std::int32_t> Number(std::string_view digits, int base) {
 
 bool AllHex(std::string_view text) {
     for (const char c : text) {
-        if (HexValue(c) < 0)
+        if (HexDigitValue(c) < 0)
             return false;
     }
     return true;
@@ -59,13 +50,13 @@ std::optional<PackedColour> RedFirst(std::string_view digits) {
     if (!AllHex(digits))
         return std::nullopt;
     if (digits.size() == 3) {
-        return Compose(HexValue(digits[0]) * 17, HexValue(digits[1]) * 17,
-                       HexValue(digits[2]) * 17);
+        return Compose(HexDigitValue(digits[0]) * 17, HexDigitValue(digits[1]) * 17,
+                       HexDigitValue(digits[2]) * 17);
     }
     if (digits.size() != 6)
         return std::nullopt;
     const auto pair = [&](std::size_t at) {
-        return HexValue(digits[at]) * 16 + HexValue(digits[at + 1]);
+        return HexDigitValue(digits[at]) * 16 + HexDigitValue(digits[at + 1]);
     };
     return Compose(pair(0), pair(2), pair(4));
 }

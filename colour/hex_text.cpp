@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::string_view HexDigits = "0123456789ABCDEF";
 
-// The value of one hexadecimal digit, or -1 for a character that is none.
+} // namespace
+
 int HexDigitValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
@@ -23,8 +24,6 @@ int HexDigitValue(char c) {
     }
     return -1;
 }
-
-} // namespace
 
 std::string Dec2Hex(std::int32_t deci) {
     // The remainder takes the sign of the dividend, so only a negative multiple of 16 gets past
