@@ -26,11 +26,11 @@ const OptionKey OptionKeys[] = {{CodeOption::Decimal, DecimalKey, false},
                                 {CodeOption::Html, HtmlKey, false},
                                 {CodeOption::VB, VBKey, false}};
 
+} // namespace
+
 PackedColour FavouriteDefault(int index) {
     return QbPalette[static_cast<std::size_t>(index) + 1];
 }
-
-} // namespace
 
 QString ProgramTitle() {
     return QCoreApplication::applicationName();

@@ -30,6 +30,9 @@ public:
 
 inline constexpr int SavedFavouriteCount = 15;
 
+// What favourite index (0 to 14) holds when nothing usable is stored: QuickBASIC colour index + 1.
+PackedColour FavouriteDefault(int index);
+
 // The application name under which every value is kept: the program's title, asked for afresh
 // at each read and write.
 QString ProgramTitle();

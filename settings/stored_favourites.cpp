@@ -1,6 +1,5 @@
 #include "settings/stored_favourites.h"
 
-#include "colour/colour_codes.h"
 #include "colour/errors.h"
 #include "settings/saved_settings.h"
 #include "settings/setting_names.h"
@@ -10,7 +9,7 @@ namespace lumivik {
 std::array<PackedColour, 15> ReadStoredFavourites(SettingsStore& store) {
     std::array<PackedColour, 15> favourites{};
     for (int i = 0; i < SavedFavouriteCount; ++i) {
-        const PackedColour fallback = QbPalette[static_cast<std::size_t>(i) + 1];
+        const PackedColour fallback = FavouriteDefault(i);
         try {
             favourites[static_cast<std::size_t>(i)] = ReadColour(store.ReadSetting(
                 ProgramTitle(), FavouritesSection, FavouriteKey(i), DecimalText(fallback)));
