@@ -9,20 +9,22 @@ namespace lumivik {
 
 namespace {
 
-struct OptionKey {
-    QString key;
-    bool selected; // when nothing is stored
-    CodeFormat format;
-};
+// The code each option of the window copies.
+CodeFormat CopiedFormat(CodeOption option) {
+    switch (option) {
+    case CodeOption::Decimal:
+        return CodeFormat::Long;
+    case CodeOption::Hexadecimal:
+        return CodeFormat::Hex;
+    case CodeOption::Html:
+        return CodeFormat::Html;
+    case CodeOption::VB:
+        break;
+    }
+    return CodeFormat::VB;
+}
 
-// In the window's loading order, where a later "True" wins and a "False" clears only its own
-// option.
-const OptionKey OptionKeys[] = {{DecimalKey, false, CodeFormat::Long},
-                                {HexadecimalKey, true, CodeFormat::Hex},
-                                {HtmlKey, false, CodeFormat::Html},
-                                {VBKey, false, CodeFormat::VB}};
-
-bool ReadOption(SettingsStore& store, const OptionKey& option) {
+bool ReadOption(SettingsStore& store, const SavedOption& option) {
     try {
         return ReadBoolean(store.ReadSetting(ProgramTitle(), OptionsSection, option.key,
                                              BooleanText(option.selected)));
@@ -38,10 +40,13 @@ CodeSettings ReadCodeSettings(SettingsStore& store) {
     CodeSettings settings;
     // The design selects Html before the options load.
     settings.copied = CodeFormat::Html;
-    for (const OptionKey& option : OptionKeys) {
+    // As the window loads them, where a later "True" wins and a "False" clears only its own
+    // option.
+    for (const SavedOption& option : SavedOptions()) {
+        const CodeFormat format = CopiedFormat(option.option);
         if (ReadOption(store, option))
-            settings.copied = option.format;
-        else if (settings.copied == option.format)
+            settings.copied = format;
+        else if (settings.copied == format)
             settings.copied.reset();
     }
     QString digits = QStringLiteral("6");

@@ -14,22 +14,19 @@ namespace lumivik {
 
 namespace {
 
-struct OptionKey {
-    CodeOption option;
-    QString key;
-    bool selected; // when nothing is stored
-};
-
-// In loading order: when several say "True", the last of them stays selected.
-const OptionKey OptionKeys[] = {{CodeOption::Decimal, DecimalKey, false},
-                                {CodeOption::Hexadecimal, HexadecimalKey, true},
-                                {CodeOption::Html, HtmlKey, false},
-                                {CodeOption::VB, VBKey, false}};
+const SavedOption OptionKeys[] = {{CodeOption::Decimal, DecimalKey, false},
+                                  {CodeOption::Hexadecimal, HexadecimalKey, true},
+                                  {CodeOption::Html, HtmlKey, false},
+                                  {CodeOption::VB, VBKey, false}};
 
 } // namespace
 
 PackedColour FavouriteDefault(int index) {
     return QbPalette[static_cast<std::size_t>(index) + 1];
+}
+
+std::span<const SavedOption> SavedOptions() {
+    return OptionKeys;
 }
 
 QString ProgramTitle() {
@@ -97,7 +94,7 @@ QStringList LoadSettings(SettingsStore& store, SavedControls& controls) {
          [&](const QString& text) { controls.MakeCurrent(ReadColour(text)); });
     load(OptionsSection, AutoCopyKey, DecimalText(1),
          [&](const QString& text) { controls.SetAutoCopy(ReadAutoCopy(text)); });
-    for (const OptionKey& option : OptionKeys) {
+    for (const SavedOption& option : OptionKeys) {
         load(OptionsSection, option.key, BooleanText(option.selected),
              [&](const QString& text) { controls.SetOption(option.option, ReadBoolean(text)); });
     }
@@ -112,7 +109,7 @@ void SaveSettings(SettingsStore& store, const SavedControls& controls) {
         texts.append({FavouritesSection, FavouriteKey(i), DecimalText(controls.Favourite(i))});
     texts.append({OptionsSection, CurrentColourKey, DecimalText(controls.CurrentColour())});
     texts.append({OptionsSection, AutoCopyKey, DecimalText(controls.AutoCopy())});
-    for (const OptionKey& option : OptionKeys)
+    for (const SavedOption& option : OptionKeys)
         texts.append({OptionsSection, option.key, BooleanText(controls.Option(option.option))});
     texts.append({OptionsSection, DigitCountKey, controls.DigitCount()});
     store.WriteSettings(ProgramTitle(), texts);

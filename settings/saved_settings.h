@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +11,13 @@
 namespace lumivik {
 
 enum class CodeOption { Decimal, Hexadecimal, Html, VB };
+
+// A code option as stored, with what it reads as when nothing is stored.
+struct SavedOption {
+    CodeOption option;
+    QString key;
+    bool selected;
+};
 
 // The controls whose values survive a restart, as the load and save procedures see them.
 // The window implements this; writes go through its controls, so they raise the handlers that
@@ -29,6 +38,10 @@ public:
 };
 
 inline constexpr int SavedFavouriteCount = 15;
+
+// The four code options in loading order: when several say "True", the last of them stays
+// selected, and a "False" clears only its own.
+std::span<const SavedOption> SavedOptions();
 
 // What favourite index (0 to 14) holds when nothing usable is stored: QuickBASIC colour index + 1.
 PackedColour FavouriteDefault(int index);
