@@ -27,14 +27,6 @@ xcb_atom_t ExistingAtom(xcb_connection_t* c, std::string_view name) {
     return reply ? reply->atom : XCB_NONE;
 }
 
-xcb_window_t SelectionOwner(xcb_connection_t* c, xcb_atom_t selection) {
-    if (selection == XCB_NONE)
-        return XCB_NONE;
-    const Owned<xcb_get_selection_owner_reply_t> reply(
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
-    return reply ? reply->owner : XCB_NONE;
-}
-
 // A window made on this connection: its identifier carries the connection's resource base.
 bool MadeHere(xcb_connection_t* c, xcb_window_t window) {
     const xcb_setup_t* setup = xcb_get_setup(c);
