@@ -14,6 +14,7 @@
 
 #include "platform/process/detached_process.h"
 #include "platform/reports.h"
+#include "platform/x11/application_connection.h"
 #include "platform/x11/xcb_owned.h"
 
 namespace lumivik {
@@ -57,10 +58,8 @@ std::string KeeperPath() {
 } // namespace
 
 std::unique_ptr<X11ClipboardKeeper> X11ClipboardKeeper::Open() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
-        return nullptr;
-    return std::make_unique<X11ClipboardKeeper>(x11->connection());
+    xcb_connection_t* connection = ApplicationConnection();
+    return connection ? std::make_unique<X11ClipboardKeeper>(connection) : nullptr;
 }
 
 X11ClipboardKeeper::X11ClipboardKeeper(xcb_connection_t* connection) : connection_(connection) {}
