@@ -9,12 +9,11 @@
 namespace lumivik {
 
 // A clipboard (and primary selection) that holds the text the test puts there, or whose owner does
-// not answer; it counts the reads and keeps the largest asked for.
+// not answer; it counts the reads.
 class FakeClipboardReader : public ClipboardReader {
 public:
     PastedText TextToPaste(qsizetype maxCharacters, PasteSource source) override {
         ++reads;
-        asked = maxCharacters;
         const std::optional<QString>& held = source == PasteSource::Selection ? selection : text;
         if (silent)
             return {std::nullopt, QStringLiteral("the owner did not answer")};
@@ -27,7 +26,6 @@ public:
     std::optional<QString> selection; // the primary selection
     bool silent = false;
     int reads = 0;
-    qsizetype asked = 0;
 };
 
 } // namespace lumivik

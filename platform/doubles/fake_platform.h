@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <map>
 #include <random>
@@ -259,22 +258,16 @@ private:
     DesktopColourPicker::Answer open_;
 };
 
-// A grab that is granted unless the test gives a refusal; counts grabs and releases.
+// A grab that is granted unless the test gives a refusal; tells whether it is held.
 class FakeInputGrab : public InputGrab {
 public:
     QString Grab(QWindow&) override {
-        ++grabs;
         held = refusal.isEmpty();
         return refusal;
     }
-    void Release() override {
-        held = false;
-        ++releases;
-    }
+    void Release() override { held = false; }
     QString refusal;
     bool held = false;
-    int grabs = 0;
-    int releases = 0;
 };
 
 class FakePlatform {

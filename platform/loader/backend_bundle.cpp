@@ -4,6 +4,7 @@
 
 #include "platform/qt/qt_clipboard_keeper.h"
 #include "platform/qt/qt_clipboard_reader.h"
+#include "platform/qt/qt_pointer_grab.h"
 #include "platform/qt/qt_pointer_mover.h"
 #include "platform/qt/qt_screen_reader.h"
 #include "platform/wayland/portal_colour_picker.h"
@@ -59,6 +60,13 @@ std::unique_ptr<DesktopColourPicker> ChooseDesktopPicker(DesktopSession session)
     return nullptr;
 }
 
+// Only X11 tells whether a grab was granted.
+std::unique_ptr<PointerGrab> ChoosePointerGrab(DesktopSession session) {
+    if (OnX11(session))
+        return std::make_unique<QtPointerGrab>();
+    return nullptr;
+}
+
 std::unique_ptr<InputGrab> ChooseInputGrab(DesktopSession session) {
     if (session == DesktopSession::X11)
         return X11InputGrab::Open();
@@ -87,10 +95,10 @@ std::unique_ptr<ClipboardReader> ChooseClipboardReader(DesktopSession session) {
 } // namespace
 
 BackendBundle::BackendBundle(DesktopSession session)
-    : grabTold_(OnX11(session)), clipboard_(ClipboardWrites(session)),
-      clipboardReader_(ChooseClipboardReader(session)), screen_(ChooseScreenReader(session)),
-      pointer_(ChoosePointerMover(session)), desktopPicker_(ChooseDesktopPicker(session)),
-      inputGrab_(ChooseInputGrab(session)), clipboardKeeper_(ChooseClipboardKeeper(session)) {}
+    : clipboard_(ClipboardWrites(session)), clipboardReader_(ChooseClipboardReader(session)),
+      screen_(ChooseScreenReader(session)), pointer_(ChoosePointerMover(session)),
+      desktopPicker_(ChooseDesktopPicker(session)), inputGrab_(ChooseInputGrab(session)),
+      pointerGrab_(ChoosePointerGrab(session)), clipboardKeeper_(ChooseClipboardKeeper(session)) {}
 
 Platform BackendBundle::Services() {
     return {.clipboard = clipboard_,
@@ -102,7 +110,7 @@ Platform BackendBundle::Services() {
             .clipboardKeeper = *clipboardKeeper_,
             .questions = questions_,
             .screen = screen_.get(),
-            .pointerGrab = grabTold_ ? &pointerGrab_ : nullptr,
+            .pointerGrab = pointerGrab_.get(),
             .desktopPicker = desktopPicker_.get(),
             .pointer = pointer_.get(),
             .inputGrab = inputGrab_.get(),

@@ -8,11 +8,11 @@
 #include "platform/input_grab.h"
 #include "platform/loader/desktop_session.h"
 #include "platform/loader/platform_loader.h"
+#include "platform/pointer_grab.h"
 #include "platform/pointer_mover.h"
 #include "platform/qt/mersenne_twister_source.h"
 #include "platform/qt/qt_beeper.h"
 #include "platform/qt/qt_clipboard.h"
-#include "platform/qt/qt_pointer_grab.h"
 #include "platform/qt/qt_question_box.h"
 #include "platform/qt/qt_system_colours.h"
 #include "platform/screen_reader.h"
@@ -29,8 +29,6 @@ public:
     Platform Services() override;
 
 private:
-    // Only X11 tells whether a grab was granted.
-    bool grabTold_;
     QtClipboard clipboard_;
     std::unique_ptr<ClipboardReader> clipboardReader_;
     QtBeeper beeper_;
@@ -42,7 +40,7 @@ private:
     MersenneTwisterSource random_;
     // The user's INI file: $XDG_CONFIG_HOME/Lumivik/<application>.ini.
     QSettingsStore settings_;
-    QtPointerGrab pointerGrab_;
+    std::unique_ptr<PointerGrab> pointerGrab_;
     QtQuestionBox questions_;
     std::unique_ptr<ClipboardKeeper> clipboardKeeper_;
 };

@@ -25,7 +25,9 @@ QtClipboard::QtClipboard(Writes writes, std::chrono::milliseconds patience) : wr
     if (writes_ == Writes::WithKeyboardFocus)
         QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &context_,
                          [this] { WriteHeld(); });
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+    // Only a text changed in place has an owner change left to announce.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (writes_ == Writes::InPlace && dispatcher)
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &context_,
                          [this] { Announce(); });
 }

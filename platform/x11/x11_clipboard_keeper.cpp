@@ -14,6 +14,7 @@
 
 #include "platform/process/detached_process.h"
 #include "platform/reports.h"
+#include "platform/x11/application_connection.h"
 #include "platform/x11/xcb_owned.h"
 
 namespace lumivik {
@@ -25,14 +26,6 @@ xcb_atom_t ExistingAtom(xcb_connection_t* c, std::string_view name) {
     const Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
     return reply ? reply->atom : XCB_NONE;
-}
-
-xcb_window_t SelectionOwner(xcb_connection_t* c, xcb_atom_t selection) {
-    if (selection == XCB_NONE)
-        return XCB_NONE;
-    const Owned<xcb_get_selection_owner_reply_t> reply(
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
-    return reply ? reply->owner : XCB_NONE;
 }
 
 // A window made on this connection: its identifier carries the connection's resource base.
@@ -65,10 +58,8 @@ std::string KeeperPath() {
 } // namespace
 
 std::unique_ptr<X11ClipboardKeeper> X11ClipboardKeeper::Open() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
-        return nullptr;
-    return std::make_unique<X11ClipboardKeeper>(x11->connection());
+    xcb_connection_t* connection = ApplicationConnection();
+    return connection ? std::make_unique<X11ClipboardKeeper>(connection) : nullptr;
 }
 
 X11ClipboardKeeper::X11ClipboardKeeper(xcb_connection_t* connection) : connection_(connection) {}

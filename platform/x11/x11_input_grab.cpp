@@ -6,9 +6,9 @@
 
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
 #include <QWindow>
 
+#include "platform/x11/application_connection.h"
 #include "platform/x11/xcb_owned.h"
 
 namespace lumivik {
@@ -52,10 +52,8 @@ std::uint32_t CrosshairCursor(xcb_connection_t* c) {
 } // namespace
 
 std::unique_ptr<X11InputGrab> X11InputGrab::Open() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
-        return nullptr;
-    return std::make_unique<X11InputGrab>(x11->connection());
+    xcb_connection_t* connection = ApplicationConnection();
+    return connection ? std::make_unique<X11InputGrab>(connection) : nullptr;
 }
 
 X11InputGrab::X11InputGrab(xcb_connection_t* connection) : connection_(connection) {}

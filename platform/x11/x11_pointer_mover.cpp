@@ -5,15 +5,13 @@
 
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
+#include "platform/x11/application_connection.h"
 
 namespace lumivik {
 
 std::unique_ptr<X11PointerMover> X11PointerMover::Open() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
-        return nullptr;
-    return std::make_unique<X11PointerMover>(x11->connection());
+    xcb_connection_t* connection = ApplicationConnection();
+    return connection ? std::make_unique<X11PointerMover>(connection) : nullptr;
 }
 
 X11PointerMover::X11PointerMover(xcb_connection_t* connection) : connection_(connection) {}

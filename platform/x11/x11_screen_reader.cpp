@@ -7,8 +7,7 @@
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
-
+#include "platform/x11/application_connection.h"
 #include "platform/x11/xcb_owned.h"
 
 namespace lumivik {
@@ -39,10 +38,8 @@ bool SameFirstScreen(xcb_connection_t* a, xcb_connection_t* b) {
 } // namespace
 
 std::unique_ptr<X11ScreenReader> X11ScreenReader::Open() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
-        return nullptr;
-    return std::make_unique<X11ScreenReader>(x11->connection());
+    xcb_connection_t* connection = ApplicationConnection();
+    return connection ? std::make_unique<X11ScreenReader>(connection) : nullptr;
 }
 
 X11ScreenReader::X11ScreenReader(xcb_connection_t* shared) : shared_(shared) {

@@ -22,4 +22,13 @@ inline xcb_atom_t Atom(xcb_connection_t* c, std::string_view name) {
     return reply ? reply->atom : XCB_NONE;
 }
 
+// The window that holds a selection; XCB_NONE where nobody does or the server does not answer.
+inline xcb_window_t SelectionOwner(xcb_connection_t* c, xcb_atom_t selection) {
+    if (selection == XCB_NONE)
+        return XCB_NONE;
+    const Owned<xcb_get_selection_owner_reply_t> reply(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
+    return reply ? reply->owner : XCB_NONE;
+}
+
 } // namespace lumivik

@@ -58,12 +58,6 @@ xcb_timestamp_t ServerTime(xcb_connection_t* c, xcb_window_t window) {
     return 0;
 }
 
-xcb_window_t SelectionOwner(xcb_connection_t* c, xcb_atom_t selection) {
-    const Owned<xcb_get_selection_owner_reply_t> reply(
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
-    return reply ? reply->owner : XCB_NONE;
-}
-
 using Clock = std::chrono::steady_clock;
 
 // A requestor that takes no part of a large text for this long has gone away or given up.

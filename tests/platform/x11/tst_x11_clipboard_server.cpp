@@ -83,11 +83,7 @@ public:
     xcb_connection_t* Connection() const { return c_; }
     xcb_window_t Window() const { return window_; }
 
-    xcb_window_t Owner() {
-        const Owned<xcb_get_selection_owner_reply_t> reply(
-            xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, clipboard_), nullptr));
-        return reply ? reply->owner : XCB_NONE;
-    }
+    xcb_window_t Owner() { return SelectionOwner(c_, clipboard_); }
 
     // The server's time now, from an empty property change on the window.
     xcb_timestamp_t Now() {
