@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "colour/colour_codes.h"
+#include "colour/packed_colour.h"
 #include "window/accessible_magnifier.h"
 #include "window/magnifier_placement.h"
 
@@ -26,12 +27,8 @@ const QColor CaptionColour(0xF0, 0xF0, 0xF0);
 
 // A pixel read is always a plain colour; taken apart by its bytes, nothing here can throw into
 // the painting.
-Channels ChannelsOf(PackedColour colour) {
-    return {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF};
-}
-
 QColor ToQColor(PackedColour colour) {
-    const Channels c = ChannelsOf(colour);
+    const Channels c = ChannelBytes(colour);
     return QColor(c.red, c.green, c.blue);
 }
 
@@ -121,7 +118,7 @@ QString Magnifier::Caption() const {
     if (centre.colour == InvalidColour)
         return position;
     return position + QStringLiteral("  ") +
-           QString::fromStdString(HexCodeText(HexCode(ChannelsOf(centre.colour))));
+           QString::fromStdString(HexCodeText(HexCode(ChannelBytes(centre.colour))));
 }
 
 // Placed in the device pixels of the monitor under the pointer, as the display server counts
