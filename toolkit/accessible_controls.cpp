@@ -229,11 +229,8 @@ QAccessibleInterface* CreateAccessible(const QString&, QObject* object) {
 } // namespace
 
 void InstallAccessibleControls() {
-    static const bool installed = [] {
-        QAccessible::installFactory(CreateAccessible);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps a factory once however often it is installed.
+    QAccessible::installFactory(CreateAccessible);
 }
 
 void AnnounceDescriptionChange(QWidget& widget) {

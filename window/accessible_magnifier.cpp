@@ -30,11 +30,8 @@ QAccessibleInterface* CreateAccessibleMagnifier(const QString&, QObject* object)
 } // namespace
 
 void InstallAccessibleMagnifier() {
-    static const bool installed = [] {
-        QAccessible::installFactory(CreateAccessibleMagnifier);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps a factory once however often it is installed.
+    QAccessible::installFactory(CreateAccessibleMagnifier);
 }
 
 } // namespace lumivik

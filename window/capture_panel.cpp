@@ -40,7 +40,7 @@ CapturePanel::CapturePanel(Form& form, Platform platform, WindowState& state,
 // reach a window that is gone.
 CapturePanel::~CapturePanel() {
     if (state_.CaptureArmed)
-        platform_.screen->EndPick();
+        pick_.Finish();
     if (desktopPickOpen_)
         platform_.desktopPicker->Abandon();
 }

@@ -4,7 +4,6 @@
 
 #include "colour/packed_colour.h"
 #include "platform/platform.h"
-#include "platform/screen_reader.h"
 #include "window/screen_pick.h"
 
 namespace lumivik {

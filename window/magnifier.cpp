@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "colour/colour_codes.h"
+#include "colour/packed_colour.h"
 #include "window/accessible_magnifier.h"
 #include "window/magnifier_placement.h"
 
@@ -26,12 +27,8 @@ const QColor CaptionColour(0xF0, 0xF0, 0xF0);
 
 // A pixel read is always a plain colour; taken apart by its bytes, nothing here can throw into
 // the painting.
-Channels ChannelsOf(PackedColour colour) {
-    return {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF};
-}
-
 QColor ToQColor(PackedColour colour) {
-    const Channels c = ChannelsOf(colour);
+    const Channels c = ChannelBytes(colour);
     return QColor(c.red, c.green, c.blue);
 }
 
@@ -75,11 +72,17 @@ void Magnifier::Follow(const ScreenArea& area) {
         hide();
         return;
     }
-    if (isVisible() && area == area_) {
+    const bool shown = isVisible();
+    if (shown && area == area_) {
         TellAtRest();
         return;
     }
-    const bool moved = !isVisible() || area.origin != area_.origin;
+    // A new text beneath, or a new pick, starts a rest of its own.
+    if (!shown || CentreOf(area) != CentreOf(area_)) {
+        restingSince_.start();
+        told_ = false;
+    }
+    const bool moved = !shown || area.origin != area_.origin;
     area_ = area;
     if (moved)
         Place();
@@ -93,15 +96,7 @@ void Magnifier::Follow(const ScreenArea& area) {
 // the pixel under it), none while the text keeps changing. Asked on every tick, it compares two
 // numbers and builds no text.
 void Magnifier::TellAtRest() {
-    const Centre centre{{area_.origin.x + Radius, area_.origin.y + Radius},
-                        area_.At(Radius, Radius)};
-    if (centre != resting_.centre || !resting_.since.isValid()) {
-        resting_.centre = centre;
-        resting_.since.start();
-        told_ = false;
-        return;
-    }
-    if (told_ || resting_.since.elapsed() < RestMilliseconds)
+    if (told_ || restingSince_.elapsed() < RestMilliseconds)
         return;
     told_ = true;
     if (!QAccessible::isActive())
@@ -113,20 +108,17 @@ void Magnifier::TellAtRest() {
     QAccessible::updateAccessibility(&shown);
 }
 
-// The next pick starts a rest of its own.
-void Magnifier::hideEvent(QHideEvent* event) {
-    resting_.since.invalidate();
-    QWidget::hideEvent(event);
+Magnifier::Centre Magnifier::CentreOf(const ScreenArea& area) {
+    return {{area.origin.x + Radius, area.origin.y + Radius}, area.At(Radius, Radius)};
 }
 
 QString Magnifier::Caption() const {
-    const ScreenPoint centre{area_.origin.x + Radius, area_.origin.y + Radius};
-    const PackedColour colour = area_.At(Radius, Radius);
-    const QString position = QStringLiteral("%1, %2").arg(centre.x).arg(centre.y);
-    if (colour == InvalidColour)
+    const Centre centre = CentreOf(area_);
+    const QString position = QStringLiteral("%1, %2").arg(centre.place.x).arg(centre.place.y);
+    if (centre.colour == InvalidColour)
         return position;
     return position + QStringLiteral("  ") +
-           QString::fromStdString(HexCodeText(HexCode(ChannelsOf(colour))));
+           QString::fromStdString(HexCodeText(HexCode(ChannelBytes(centre.colour))));
 }
 
 // Placed in the device pixels of the monitor under the pointer, as the display server counts

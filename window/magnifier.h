@@ -37,7 +37,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void Place();
@@ -50,12 +49,12 @@ private:
         bool operator==(const Centre&) const = default;
     };
 
+    static Centre CentreOf(const ScreenArea& area);
+
     ScreenReader* screen_;
     ScreenArea area_;
-    struct {
-        Centre centre;
-        QElapsedTimer since;
-    } resting_; // what a screen reader is to hear once it has stayed, and since when
+    // Since when the text beneath has stayed the same, and whether a screen reader has heard it.
+    QElapsedTimer restingSince_;
     bool told_ = false;
 };
 
