@@ -27,7 +27,7 @@ pick_start() {
     "$LUMIVIK" --pick "$@" >"$PICK_OUT" 2>"$PICK_ERR" &
     LUMIVIK_PID=$!
     for _ in $(seq 100); do
-        xdotool search --onlyvisible --name '^[0-9]+, [0-9]+  #' >/dev/null 2>&1 && return 0
+        [[ -n $(magnifiers) ]] && return 0
         running "$LUMIVIK_PID" || fail "the pick ended before it was armed: $(cat "$PICK_ERR")"
         sleep 0.05
     done
