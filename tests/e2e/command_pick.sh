@@ -8,11 +8,8 @@
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-# The desktop in stripes 8 pixels wide: x = 16k..16k+7 orange, 16k+8..16k+15 red.
-stripes=$E2E_TMP/stripes.xbm
-printf '#define s_width 16\n#define s_height 1\nstatic unsigned char s_bits[] = {\n 0xff, 0x00};\n' \
-    >"$stripes"
-xsetroot -bitmap "$stripes" -fg '#FF8000' -bg '#FF0000'
+# Orange and red stripes on the desktop.
+stripe_desktop '#FF8000' '#FF0000'
 
 PICK_OUT=$E2E_TMP/pick.out
 PICK_ERR=$E2E_TMP/pick.err
