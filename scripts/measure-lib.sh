@@ -33,19 +33,14 @@ measure_begin() {
     mkdir -p "$XDG_CONFIG_HOME"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE SESSION_MANAGER
 
-    local displayfd number=""
-    exec {displayfd}<> <(:)
-    # -noreset: the root window keeps its background when the last client leaves.
-    Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp -noreset \
-        >"$MEASURE_TMP/xvfb.log" 2>&1 &
-    MEASURE_XVFB=$!
-    if ! read -r -t 20 number <&"$displayfd"; then
+    # shellcheck source=tests/e2e/xvfb.sh
+    source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/xvfb.sh"
+    if ! start_xvfb "$MEASURE_TMP/xvfb.log"; then
         cat "$MEASURE_TMP/xvfb.log" >&2
         echo "Xvfb did not start" >&2
         exit 1
     fi
-    exec {displayfd}>&-
-    export DISPLAY=:$number
+    MEASURE_XVFB=$XVFB_PID
 
     dbus-daemon --config-file="$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/private-session-bus.conf" \
         --address="unix:dir=$MEASURE_TMP" --nofork --nopidfile \

@@ -11,7 +11,7 @@ import time
 
 import pyatspi
 
-from accessibility_check import TITLE, R, descendants, eventually, fail
+from accessibility_check import TITLE, R, Window, descendants, do_action, eventually, fail
 
 
 def top_levels():
@@ -48,23 +48,15 @@ def box_lines(box):
 
 
 def press(box, name):
-    buttons = [n for n in descendants(box) if n.getRole() == R.ROLE_PUSH_BUTTON and n.name == name]
-    if len(buttons) != 1:
-        fail(f"{len(buttons)} buttons named {name!r}")
-    actions = buttons[0].queryAction()
-    names = [actions.getName(i) for i in range(actions.nActions)]
-    actions.doAction(names.index("Press"))
+    do_action(Window(box).find(name, R.ROLE_PUSH_BUTTON), "Press")
 
 
 def set_text(name, count):
-    fields = [n for n in descendants(main_window())
-              if n.getRole() == R.ROLE_TEXT and n.name == name]
-    if len(fields) != 1:
-        fail(f"{len(fields)} text fields named {name!r}")
+    field = Window(main_window()).find(name, R.ROLE_TEXT)
     start = time.monotonic()
-    fields[0].queryEditableText().setTextContents("7" * count)
+    field.queryEditableText().setTextContents("7" * count)
     took = (time.monotonic() - start) * 1000
-    print(f"{took:.0f} {fields[0].queryText().characterCount}")
+    print(f"{took:.0f} {field.queryText().characterCount}")
 
 
 def main():

@@ -17,7 +17,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from accessibility_check import R, descendants, do_action, fail, find_window
+from accessibility_check import R, Window, do_action, fail, find_window
 
 EVENTS = []  # (kind, name) as they arrive: "shown" for a notification, "swatch" for the swatch
 
@@ -56,13 +56,6 @@ def eventually(probe, what, seconds=10.0):
         pump(0.05)
 
 
-def find(root, name, role):
-    found = [n for n in descendants(root) if n.name == name and n.getRole() == role]
-    if len(found) != 1:
-        fail(f"{len(found)} controls named {name!r} with role {role}")
-    return found[0]
-
-
 def run_pumping(command):
     """Runs a command while events keep arriving."""
     process = subprocess.Popen(command)
@@ -96,9 +89,9 @@ def main():
         pyatspi.Registry.registerEventListener(on_event, kind)
     pathlib.Path(sys.argv[1]).touch()
 
-    window = find_window()
+    window = Window(find_window())
     subprocess.run(["xdotool", "mousemove", "--sync", "100", "100"], check=True)
-    capture = find(window, "Fånga", R.ROLE_CHECK_BOX)
+    capture = window.find("Fånga", R.ROLE_CHECK_BOX)
     do_action(capture, "Toggle")
     eventually(lambda: R.STATE_CHECKED in capture.getState().getStates(), "Fånga did not arm")
     expect_one_rest("100, 100  #336699", "the first rest")
@@ -132,7 +125,7 @@ def main():
     subprocess.run(["xdotool", "key", "Escape"], check=True)
     eventually(lambda: R.STATE_CHECKED not in capture.getState().getStates(),
                "Escape left Fånga checked")
-    do_action(find(window, "Avsluta", R.ROLE_PUSH_BUTTON), "Press")
+    do_action(window.find("Avsluta", R.ROLE_PUSH_BUTTON), "Press")
     print("accessible pick checks passed")
 
 

@@ -6,9 +6,8 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin
 e2e_window_manager
 
-# The code of favourite 7 (0xC0C0C0 in the QuickBASIC colours), and the keepers the program left.
+# The code of favourite 7 (0xC0C0C0 in the QuickBASIC colours).
 favourite_code="#808080"
-servers() { keeper_processes; }
 
 seed_copying Hexadecimal
 lumivik_start
@@ -27,9 +26,9 @@ for target in UTF8_STRING STRING TEXT text/plain; do
         fail "5 s after closing the clipboard as $target holds '$(clipboard_as $target)'"
 done
 [[ -z $(clipboard_as image/png) ]] || fail "a target that is not text was answered"
-[[ $(servers | wc -l) == 1 ]] || fail "expected one serving process, found: $(servers)"
+[[ $(keeper_processes | wc -l) == 1 ]] || fail "expected one serving process, found: $(keeper_processes)"
 # Small: it holds the code for as long as nobody copies anything else, which can be days.
-rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$(servers)/status")
+rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$(keeper_processes)/status")
 [[ -n ${LUMIVIK_SANITIZED:-} ]] || ((rss <= 3072)) || fail "the keeper's resident set is $rss KiB"
 
 # A new start copies again: it takes the clipboard, so the serving process ends.
@@ -37,10 +36,10 @@ lumivik_start
 click 'picFavorite(2)'
 expect_clipboard "#008080"
 for _ in $(seq 20); do
-    [[ -z $(servers) ]] && break
+    [[ -z $(keeper_processes) ]] && break
     sleep 0.05
 done
-[[ -z $(servers) ]] || fail "the serving process did not end when the program copied again"
+[[ -z $(keeper_processes) ]] || fail "the serving process did not end when the program copied again"
 
 # Closed by the close box: the new code is kept, by one process.
 wmctrl -i -c "$WIN"
@@ -48,7 +47,7 @@ lumivik_wait_exit
 sleep 0.5
 [[ $(clipboard_as UTF8_STRING) == "#008080" ]] ||
     fail "after the close box the clipboard holds '$(clipboard_as UTF8_STRING)'"
-[[ $(servers | wc -l) == 1 ]] || fail "expected one serving process, found: $(servers)"
+[[ $(keeper_processes | wc -l) == 1 ]] || fail "expected one serving process, found: $(keeper_processes)"
 
 # Another program takes the clipboard: the serving process ends within a second.
 take_clipboard "from another program"

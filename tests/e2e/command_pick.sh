@@ -8,11 +8,8 @@
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
-# The desktop in stripes 8 pixels wide: x = 16k..16k+7 orange, 16k+8..16k+15 red.
-stripes=$E2E_TMP/stripes.xbm
-printf '#define s_width 16\n#define s_height 1\nstatic unsigned char s_bits[] = {\n 0xff, 0x00};\n' \
-    >"$stripes"
-xsetroot -bitmap "$stripes" -fg '#FF8000' -bg '#FF0000'
+# Orange and red stripes on the desktop.
+stripe_desktop '#FF8000' '#FF0000'
 
 PICK_OUT=$E2E_TMP/pick.out
 PICK_ERR=$E2E_TMP/pick.err
@@ -27,7 +24,7 @@ pick_start() {
     "$LUMIVIK" --pick "$@" >"$PICK_OUT" 2>"$PICK_ERR" &
     LUMIVIK_PID=$!
     for _ in $(seq 100); do
-        xdotool search --onlyvisible --name '^[0-9]+, [0-9]+  #' >/dev/null 2>&1 && return 0
+        [[ -n $(magnifiers) ]] && return 0
         running "$LUMIVIK_PID" || fail "the pick ended before it was armed: $(cat "$PICK_ERR")"
         sleep 0.05
     done

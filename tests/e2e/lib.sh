@@ -239,6 +239,14 @@ stored_setting() {
     ' "$SETTINGS_FILE"
 }
 
+# Paints the desktop in stripes 8 pixels wide: x = 16k..16k+7 in the first colour,
+# 16k+8..16k+15 in the second.
+stripe_desktop() {
+    printf '#define s_width 16\n#define s_height 1\nstatic unsigned char s_bits[] = {\n 0xff, 0x00};\n' \
+        >"$E2E_TMP/stripes.xbm"
+    xsetroot -bitmap "$E2E_TMP/stripes.xbm" -fg "$1" -bg "$2"
+}
+
 # The magnifiers shown, one window id a line: each is named by its caption, "X, Y  #RRGGBB".
 magnifiers() {
     xdotool search --onlyvisible --name '^[0-9]+, [0-9]+' 2>/dev/null || true

@@ -33,19 +33,27 @@ expect_clipboard_soon() {
     fail "clipboard holds '$seen', expected '$1'"
 }
 
+# Pastes by the given xdotool command while the owner stays silent and clicks the slider at
+# once: the click waits behind the paste, and the code it copies shows when the window goes on.
+# Checks that this took under two seconds (the patience of one second, the click's own pauses
+# and the clipboard's polling) and that the pastes so far left as many lines as given.
+expect_paste_given_up() {
+    local what=$1 code=$2 reported=$3 start took lines
+    shift 3
+    start=$(now_ms)
+    xdotool "$@"
+    click sldRed 0.985
+    expect_clipboard_soon "$code"
+    took=$(($(now_ms) - start))
+    echo "$what with a silent owner and a slider click: $took ms"
+    ((took < 2000)) || fail "the window was held up for $took ms"
+    lines=$(grep -c "nothing pasted: the program holding the text did not answer" "$PROGRAM_LOG" || true)
+    ((lines == reported)) || fail "$lines lines about the pastes on standard error, expected $reported"
+}
+
 own_clipboard silent
 click decRed
-start=$(now_ms)
-xdotool key shift+Insert
-# The click waits behind the paste: the code it copies shows when the window goes on.
-click sldRed 0.985
-expect_clipboard_soon "&000001"
-took=$(($(now_ms) - start))
-echo "paste with a silent owner and a slider click: $took ms"
-# The patience of one second, the click's own pauses and the clipboard's polling.
-((took < 2000)) || fail "the window was held up for $took ms"
-lines=$(grep -c "nothing pasted: the program holding the text did not answer" "$PROGRAM_LOG" || true)
-((lines == 1)) || fail "$lines lines about the paste on standard error"
+expect_paste_given_up paste "&000001" 1 key shift+Insert
 [[ $(grep -c '^lumivik:' "$PROGRAM_LOG") == 1 ]] || fail "more reports than that line"
 
 # The middle button pastes the primary selection the same way: a silent owner holds it up for
@@ -55,15 +63,7 @@ click decGreen
 read -r x y < <(control_point decGreen)
 xdotool mousemove "$x" "$y"
 sleep 0.05
-start=$(now_ms)
-xdotool click 2
-click sldRed 0.985
-expect_clipboard_soon "&000002"
-took=$(($(now_ms) - start))
-echo "middle-button paste with a silent owner and a slider click: $took ms"
-((took < 2000)) || fail "the window was held up for $took ms"
-lines=$(grep -c "nothing pasted: the program holding the text did not answer" "$PROGRAM_LOG" || true)
-((lines == 2)) || fail "$lines lines about the two pastes on standard error"
+expect_paste_given_up "middle-button paste" "&000002" 2 click 2
 
 # A mebibyte of sevens in parts: the red hex field takes two of them, 0x77 is red 119.
 own_clipboard incr $((1 << 20))

@@ -24,12 +24,8 @@ expect_swatch() {
     fail "the swatch shows $seen, expected $expected"
 }
 
-# The desktop in stripes 8 pixels wide: x = 16k..16k+7 in one colour, 16k+8..16k+15 in the other.
-# Set only while the program runs: an X server with no client left resets its root window.
-stripes=$E2E_TMP/stripes.xbm
-printf '#define s_width 16\n#define s_height 1\nstatic unsigned char s_bits[] = {\n 0xff, 0x00};\n' \
-    >"$stripes"
-xsetroot -bitmap "$stripes" -fg '#FF8000' -bg '#0080FF'
+# Stripes, set only while the program runs: an X server with no client left resets its root window.
+stripe_desktop '#FF8000' '#0080FF'
 [[ $(screen_pixel 20 20) == "#FF8000" && $(screen_pixel 28 20) == "#0080FF" ]] ||
     fail "the desktop stripes were not drawn"
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The common ground of the Wayland scenarios, which wayland_pick.sh runs with their folder as
 # their first argument: sourced by each, it sets up the session's folders and gives them their
-# checks and a headless sway. Each scenario ends what it started in its own exit trap.
+# checks and a headless sway. What a scenario starts in the background it records in lumivik_pid
+# or portal_pid, so that the exit trap set here ends it, with the clipboard keepers and sway.
 work=$1
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 export LC_ALL=C.UTF-8
@@ -9,7 +10,7 @@ mkdir -p "$XDG_CONFIG_HOME/Lumivik" "$XDG_CACHE_HOME" "$HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 settings=$XDG_CONFIG_HOME/Lumivik/Lumivik.ini
 log=$work/lumivik.log
-sway_pid=""
+sway_pid="" lumivik_pid="" portal_pid=""
 
 fail() {
     echo "FAIL: $*" >&2
@@ -51,6 +52,18 @@ keepers() {
     done
     return 0
 }
+
+cleanup() {
+    local pid
+    for pid in $lumivik_pid $portal_pid $(keepers) $sway_pid; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in $lumivik_pid $portal_pid $sway_pid; do
+        wait "$pid" 2>/dev/null || true
+    done
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
 
 # Its Wayland socket and its IPC socket, both in our runtime folder.
 sway_sockets() {

@@ -7,19 +7,6 @@ set -euo pipefail
 # shellcheck source=tests/e2e/sway_lib.sh
 source "$1/sway_lib.sh"
 out=$work/pick.out
-portal_pid=""
-
-cleanup() {
-    local pid
-    for pid in $portal_pid $(keepers) $sway_pid; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in $portal_pid $sway_pid; do
-        wait "$pid" 2>/dev/null || true
-    done
-}
-trap cleanup EXIT
-trap 'exit 143' TERM INT
 
 start_sway
 
