@@ -4,6 +4,8 @@
 
 #include <QCommandLineParser>
 
+#include "app/colour_argument.h"
+
 namespace lumivik {
 
 namespace {
@@ -22,6 +24,17 @@ CommandLine Refuse(const QString& reason) {
 
 QString Names(std::string_view names) {
     return QString::fromUtf8(names.data(), static_cast<qsizetype>(names.size()));
+}
+
+// Only --contrast takes an argument of its own, its second colour.
+std::optional<QString> UnexpectedArgument(const QCommandLineParser& parser, bool contrast) {
+    const QStringList arguments = parser.positionalArguments();
+    if (contrast && arguments.size() != 1)
+        return QStringLiteral("--contrast takes two colours, the second after the first.");
+    if (!contrast && !arguments.isEmpty())
+        return QStringLiteral("unexpected argument %1.")
+            .arg(QuotedArgument(arguments.constFirst()));
+    return std::nullopt;
 }
 
 } // namespace
@@ -46,33 +59,47 @@ CommandLine ReadCommandLine(const QCoreApplication& app) {
         QStringLiteral("With --pick, prints the code only, leaving the clipboard as it is."));
     const QCommandLineOption codes(
         QStringLiteral("codes"),
-        QStringLiteral("Prints every code of COLOUR, one 'name: code' line each. COLOUR is #RGB, "
-                       "#RRGGBB, rgb(R, G, B), &HBBGGRR&, &N (Long) or N (packed)."),
+        QStringLiteral(
+            "Prints every code of COLOUR, one 'name: code' line each. COLOUR is any code "
+            "--format prints, in any letter case: #RGB, #RRGGBB, #RRGGBBFF, RRGGBB, a CSS name, "
+            "rgb(255, 128, 0), rgb(255 128 0), hsl(30, 100%, 50%), hsl(30deg 100% 50%), "
+            "oklch(70.5% 0.187 47.6), 255,128,0, &H000080FF& (or &H80000005&, the current colour "
+            "of that desktop element), &N (Long), N (packed), 0x000080FF, $000080FF, "
+            "RGB(255, 128, 0) or Color.FromArgb(255, 128, 0). Six digits alone are hexadecimal "
+            "RRGGBB, not a packed decimal."),
         QStringLiteral("COLOUR"));
     const QCommandLineOption format(
         QStringLiteral("format"),
-        QStringLiteral("With --pick or --codes, prints only the code in FORMAT: %1. Without it, "
-                       "--pick prints the code the window copies, or Hex where it copies none.")
+        QStringLiteral(
+            "With --pick or --codes, prints only the code in FORMAT: %1. A colour without a "
+            "code in it (qb, name) prints nothing and exits with status 3. Without it, --pick "
+            "prints the code the window copies, or Hex where it copies none.")
             .arg(Names(CodeFormatNames)),
         QStringLiteral("FORMAT"));
+    const QCommandLineOption contrast(
+        QStringLiteral("contrast"),
+        QStringLiteral("Prints the WCAG 2 contrast ratio of COLOUR and a second colour after it, "
+                       "and whether it passes AA and AAA for normal and large text. Exit status "
+                       "0 when AA normal text passes, 1 when not."),
+        QStringLiteral("COLOUR"));
     const QCommandLineOption favourites(
         QStringLiteral("favourites"),
-        QStringLiteral("Prints the fifteen favourites as a GIMP palette (gpl), CSS custom "
-                       "properties (css) or JSON (json)."),
+        QStringLiteral("Prints the fifteen favourites with their names as a GIMP palette (gpl), "
+                       "CSS custom properties (css) or JSON (json)."),
         QStringLiteral("FORMAT"));
     const QCommandLineOption importFavourites(
         QStringLiteral("import-favourites"),
-        QStringLiteral("Sets favourites 1 to 15 from a GIMP palette, CSS, JSON or #RRGGBB lines "
-                       "in FILE."),
+        QStringLiteral("Sets favourites 1 to 15 and their names from a GIMP palette, the custom "
+                       "properties of a stylesheet, JSON or one colour a line in FILE."),
         QStringLiteral("FILE"));
-    parser.addOptions({version, pick, noCopy, codes, format, favourites, importFavourites});
+    parser.addOptions(
+        {version, pick, noCopy, codes, format, contrast, favourites, importFavourites});
 
     // Qt's own check would end with status 1; a usage error is 2 by convention.
     if (!parser.parse(app.arguments()))
         return Refuse(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        return Refuse(QStringLiteral("unexpected argument '%1'.")
-                          .arg(parser.positionalArguments().constFirst()));
+    if (const std::optional<QString> refused = UnexpectedArgument(parser, parser.isSet(contrast)))
+        return Refuse(*refused);
     // Qt's own version text would carry the application name, which must stay "Lumivik".
     if (parser.isSet(version)) {
         Print(stdout, QStringLiteral("lumivik %1\n").arg(QCoreApplication::applicationVersion()));
@@ -81,16 +108,18 @@ CommandLine ReadCommandLine(const QCoreApplication& app) {
     // Prints the help (with Qt's options for --help-all) and ends the program when asked for.
     parser.process(app);
 
-    for (const QCommandLineOption* option : {&codes, &format, &favourites, &importFavourites}) {
+    for (const QCommandLineOption* option :
+         {&codes, &format, &contrast, &favourites, &importFavourites}) {
         if (parser.values(*option).size() > 1)
             return Refuse(
                 QStringLiteral("--%1 is given more than once.").arg(option->names().constFirst()));
     }
     const int commands = int(parser.isSet(pick)) + int(parser.isSet(codes)) +
-                         int(parser.isSet(favourites)) + int(parser.isSet(importFavourites));
+                         int(parser.isSet(contrast)) + int(parser.isSet(favourites)) +
+                         int(parser.isSet(importFavourites));
     if (commands > 1)
-        return Refuse(QStringLiteral(
-            "--pick, --codes, --favourites and --import-favourites go one at a time."));
+        return Refuse(QStringLiteral("--pick, --codes, --contrast, --favourites and "
+                                     "--import-favourites go one at a time."));
     Command command;
     if (parser.isSet(noCopy) && !parser.isSet(pick))
         return Refuse(QStringLiteral("--no-copy goes with --pick."));
@@ -99,8 +128,8 @@ CommandLine ReadCommandLine(const QCoreApplication& app) {
             return Refuse(QStringLiteral("--format goes with --pick or --codes."));
         command.format = ReadCodeFormat(parser.value(format).toStdString());
         if (!command.format) {
-            return Refuse(QStringLiteral("unknown format '%1': use one of %2.")
-                              .arg(parser.value(format), Names(CodeFormatNames)));
+            return Refuse(QStringLiteral("unknown format %1: use one of %2.")
+                              .arg(QuotedArgument(parser.value(format)), Names(CodeFormatNames)));
         }
     }
     if (parser.isSet(pick)) {
@@ -109,12 +138,17 @@ CommandLine ReadCommandLine(const QCoreApplication& app) {
     } else if (parser.isSet(codes)) {
         command.kind = Command::Kind::Codes;
         command.argument = parser.value(codes);
+    } else if (parser.isSet(contrast)) {
+        command.kind = Command::Kind::Contrast;
+        command.argument = parser.value(contrast);
+        command.otherArgument = parser.positionalArguments().constFirst();
     } else if (parser.isSet(favourites)) {
         const std::optional<PaletteFormat> palette =
             ReadPaletteFormat(parser.value(favourites).toStdString());
         if (!palette) {
-            return Refuse(QStringLiteral("unknown palette format '%1': use one of %2.")
-                              .arg(parser.value(favourites), Names(PaletteFormatNames)));
+            return Refuse(
+                QStringLiteral("unknown palette format %1: use one of %2.")
+                    .arg(QuotedArgument(parser.value(favourites)), Names(PaletteFormatNames)));
         }
         command.kind = Command::Kind::Favourites;
         command.palette = *palette;
