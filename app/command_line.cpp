@@ -63,7 +63,7 @@ CommandLine ReadCommandLine(const QCoreApplication& app) {
             "Prints every code of COLOUR, one 'name: code' line each. COLOUR is any code "
             "--format prints, in any letter case: #RGB, #RRGGBB, #RRGGBBFF, RRGGBB, a CSS name, "
             "rgb(255, 128, 0), rgb(255 128 0), hsl(30, 100%, 50%), hsl(30deg 100% 50%), "
-            "oklch(70.5% 0.187 47.6), 255,128,0, &H000080FF& (or &H80000005&, the current colour "
+            "oklch(73.2% 0.1858 53), 255,128,0, &H000080FF& (or &H80000005&, the current colour "
             "of that desktop element), &N (Long), N (packed), 0x000080FF, $000080FF, "
             "RGB(255, 128, 0) or Color.FromArgb(255, 128, 0). Six digits alone are hexadecimal "
             "RRGGBB, not a packed decimal."),
@@ -71,16 +71,21 @@ CommandLine ReadCommandLine(const QCoreApplication& app) {
     const QCommandLineOption format(
         QStringLiteral("format"),
         QStringLiteral(
-            "With --pick or --codes, prints only the code in FORMAT: %1. A colour without a "
-            "code in it (qb, name) prints nothing and exits with status 3. Without it, --pick "
-            "prints the code the window copies, or Hex where it copies none.")
-            .arg(Names(CodeFormatNames)),
+            "With --pick or --codes, prints only the code in FORMAT, any letter case: hex "
+            "(#FF8000), html (#FF8000), long (&033023), vb (&H000080FF&), qb (12 for #FF0000), "
+            "rgb (rgb(255, 128, 0)), dec (255,128,0), hsl (hsl(30, 100%, 50%)), oklch "
+            "(oklch(73.2% 0.1858 53)), name (orange for #FFA500), colorref (0x000080FF), win32 "
+            "(RGB(255, 128, 0)), delphi ($000080FF) or dotnet (Color.FromArgb(255, 128, 0)). A "
+            "colour without a code in it (qb, name) prints nothing and exits with status 3. "
+            "Without it, --pick prints the code the window copies, or Hex where it copies "
+            "none."),
         QStringLiteral("FORMAT"));
     const QCommandLineOption contrast(
         QStringLiteral("contrast"),
         QStringLiteral("Prints the WCAG 2 contrast ratio of COLOUR and a second colour after it, "
-                       "and whether it passes AA and AAA for normal and large text. Exit status "
-                       "0 when AA normal text passes, 1 when not."),
+                       "cut to two decimals (--contrast '#777777' white: 4.47:1), and whether it "
+                       "passes AA and AAA for normal and large text. Exit status 0 when AA "
+                       "normal text passes, 1 when not."),
         QStringLiteral("COLOUR"));
     const QCommandLineOption favourites(
         QStringLiteral("favourites"),
