@@ -67,11 +67,27 @@ ReadPaletteResult Finished(std::vector<PaletteColour> colours, int lastLine,
     return {std::move(colours), skipped, std::nullopt};
 }
 
+constexpr std::size_t LongestName = 100; // characters
+
+// The name as a favourite keeps it: on one line and at most LongestName characters long, so
+// that fifteen of them keep the settings file small.
+std::string KeptName(std::string_view name) {
+    std::string kept;
+    std::size_t characters = 0;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80 && ++characters > LongestName)
+            break;
+        kept += byte < 0x20 || byte == 0x7F ? ' ' : c;
+    }
+    return std::string(Trimmed(kept));
+}
+
 // The name as read, or none where it is the one a writer gives a colour without one.
 std::string OwnName(std::string_view name, std::string_view placeholder, std::size_t position) {
     if (name == std::string(placeholder) + std::to_string(position + 1))
         return {};
-    return std::string(name);
+    return KeptName(name);
 }
 
 // A channel as GIMP reads it: decimal digits, at most three, 0 to 255.
@@ -183,7 +199,7 @@ ReadPaletteResult Json(std::string_view text) {
             const QJsonValue named = object.value(QStringLiteral("name"));
             if (!named.isUndefined() && !named.isString())
                 return Failed(line, "a name that is no text: " + QuotedText(quoted, 60));
-            name = named.toString().toStdString();
+            name = KeptName(named.toString().toStdString());
         }
         const std::optional<PackedColour> read =
             colour.isString() ? ReadColourInput(colour.toString().toStdString()) : std::nullopt;

@@ -34,7 +34,8 @@ struct ReadPaletteResult {
 //   are taken in file order, named after the property without its "--".
 // A colour text is any form ReadColourText reads. The names that the palette writer gives
 // colours without one ("Favourite 3" third in a GIMP palette, "lumivik-favourite-3" in CSS) and
-// GIMP's "Untitled" read as no name. Blank lines are skipped everywhere; a file without a colour
+// GIMP's "Untitled" read as no name; a name is kept on one line, to its first 100 characters.
+// Blank lines are skipped everywhere; a file without a colour
 // is an error.
 ReadPaletteResult ReadPalette(std::string_view text);
 

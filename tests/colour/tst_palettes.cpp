@@ -183,6 +183,10 @@ private slots:
             << QByteArray("{\"favourites\": [{\"color\": \"orange\", \"name\": \"Sun\"}, "
                           "\"#000080\", {\"colour\": \"#FFF\"}]}")
             << P{{0x00A5FF, "Sun"}, {0x800000, ""}, {0xFFFFFF, ""}} << 0;
+        QTest::newRow("names on one line, to their first 100 characters")
+            << QByteArray("[{\"name\": \"two\\nlines\", \"color\": \"#000\"}, {\"name\": \"") +
+                   QByteArray(150, 'x') + QByteArray("\", \"color\": \"#000\"}]")
+            << P{{0, "two lines"}, {0, std::string(100, 'x')}} << 0;
         QTest::newRow("a byte order mark")
             << QByteArray("\xEF\xBB\xBF#000080\n") << P{{0x800000, ""}} << 0;
     }
