@@ -176,7 +176,7 @@ ReadPaletteResult Json(std::string_view text) {
     for (const QJsonValue& entry : entries) {
         QJsonValue colour = entry;
         std::string name;
-        const QJsonObject object = entry.toObject();
+        const QJsonObject object = entry.isObject() ? entry.toObject() : QJsonObject();
         if (entry.isObject()) {
             colour = object.value(QStringLiteral("color"));
             if (colour.isUndefined())
@@ -185,11 +185,11 @@ ReadPaletteResult Json(std::string_view text) {
         // The entry's line: where its colour's text stands next, after those read before it.
         // Once a text is not found as written (escaped otherwise), the search stops: searching
         // on to the end for every entry would make a large file take minutes.
-        const std::string quoted = Quoted(entry);
-        const std::string sought = colour.isString()  ? Quoted(colour)
+        const std::string colourText = colour.isString() ? colour.toString().toStdString() : "";
+        const std::string sought = colour.isString()  ? "\"" + colourText + "\""
                                    : entry.isObject() ? std::string("{")
                                    : entry.isArray()  ? std::string("[")
-                                                      : quoted;
+                                                      : Quoted(entry);
         const std::size_t at = found ? text.find(sought, searchFrom) : std::string_view::npos;
         found = at != std::string_view::npos;
         const int line = lines.LineAt(found ? at : searchFrom);
@@ -198,16 +198,15 @@ ReadPaletteResult Json(std::string_view text) {
         if (entry.isObject()) {
             const QJsonValue named = object.value(QStringLiteral("name"));
             if (!named.isUndefined() && !named.isString())
-                return Failed(line, "a name that is no text: " + QuotedText(quoted, 60));
+                return Failed(line, "a name that is no text: " + QuotedText(Quoted(entry), 60));
             name = KeptName(named.toString().toStdString());
         }
         const std::optional<PackedColour> read =
-            colour.isString() ? ReadColourInput(colour.toString().toStdString()) : std::nullopt;
-        if (!read)
-            return Failed(
-                line,
-                "not a colour: " +
-                    QuotedText(colour.isString() ? colour.toString().toStdString() : quoted, 60));
+            colour.isString() ? ReadColourInput(colourText) : std::nullopt;
+        if (!read) {
+            return Failed(line, "not a colour: " +
+                                    QuotedText(colour.isString() ? colourText : Quoted(entry), 60));
+        }
         colours.push_back({*read, std::move(name)});
     }
     return Finished(std::move(colours), lines.LineAt(text.size()));
