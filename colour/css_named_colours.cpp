@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "colour/letter_case.h"
 
@@ -167,10 +168,19 @@ constexpr std::array<Keyword, 148> Names = {{
     {"yellowgreen", 0x9ACD32},
 }};
 
-PackedColour Packed(std::uint32_t redFirst) {
-    return Compose(static_cast<int>(redFirst >> 16), static_cast<int>((redFirst >> 8) & 0xFF),
-                   static_cast<int>(redFirst & 0xFF));
+constexpr PackedColour Packed(std::uint32_t redFirst) {
+    return static_cast<PackedColour>(((redFirst & 0xFF) << 16) | (redFirst & 0xFF00) |
+                                     (redFirst >> 16));
 }
+
+// By colour, and of the names of one colour the first in alphabetical order first.
+constexpr auto ByColour = [] {
+    std::array<std::pair<PackedColour, std::string_view>, Names.size()> byColour{};
+    for (std::size_t i = 0; i < Names.size(); ++i)
+        byColour[i] = {Packed(Names[i].redFirst), Names[i].name};
+    std::sort(byColour.begin(), byColour.end());
+    return byColour;
+}();
 
 } // namespace
 
@@ -190,11 +200,12 @@ std::optional<PackedColour> ReadCssColourName(std::string_view name) {
 }
 
 std::string_view CssColourName(PackedColour colour) {
-    for (const Keyword& named : Names) {
-        if (Packed(named.redFirst) == colour)
-            return named.name;
-    }
-    return {};
+    const auto found =
+        std::lower_bound(ByColour.begin(), ByColour.end(), colour,
+                         [](const auto& named, PackedColour value) { return named.first < value; });
+    if (found == ByColour.end() || found->first != colour)
+        return {};
+    return found->second;
 }
 
 } // namespace lumivik
