@@ -9,6 +9,7 @@
 #include "app/pick_grab_window.h"
 #include "app/pick_outcome.h"
 #include "colour/system_colour.h"
+#include "pick/screen_pick.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
 #include "platform/desktop_colour_picker.h"
@@ -17,7 +18,6 @@
 #include "platform/system_colours.h"
 #include "settings/code_settings.h"
 #include "settings/settings_store.h"
-#include "window/screen_pick.h"
 
 namespace lumivik {
 

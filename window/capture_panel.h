@@ -3,8 +3,8 @@
 #include <Qt>
 
 #include "colour/packed_colour.h"
+#include "pick/screen_pick.h"
 #include "platform/platform.h"
-#include "window/screen_pick.h"
 
 namespace lumivik {
 

@@ -1,11 +1,11 @@
-#include "window/screen_pick.h"
+#include "pick/screen_pick.h"
 
 #include <utility>
 
 #include <QWidget>
 
+#include "pick/magnifier.h"
 #include "platform/pointer_mover.h"
-#include "window/magnifier.h"
 
 namespace lumivik {
 
