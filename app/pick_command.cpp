@@ -48,7 +48,7 @@ PickOutcome PickFromScreen(const Platform& platform) {
     window.show();
     if (const QString refused = platform.inputGrab->Grab(window); !refused.isEmpty())
         return Failed(refused);
-    ScreenPick pick(platform, nullptr, [](PackedColour) {});
+    ScreenPick pick(*platform.screen, platform.pointer, nullptr, [](PackedColour) {});
     PickOutcome outcome;
     QEventLoop loop;
     bool over = false;

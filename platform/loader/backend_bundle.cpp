@@ -113,8 +113,7 @@ Platform BackendBundle::Services() {
             .pointerGrab = pointerGrab_.get(),
             .desktopPicker = desktopPicker_.get(),
             .pointer = pointer_.get(),
-            .inputGrab = inputGrab_.get(),
-            .magnifier = dynamic_cast<X11ScreenReader*>(screen_.get()) != nullptr};
+            .inputGrab = inputGrab_.get()};
 }
 
 } // namespace lumivik

@@ -46,7 +46,7 @@ private slots:
         // Without an X11 connection the screen and the pointer go through Qt, with no magnifier.
         QVERIFY(services.screen != nullptr);
         QVERIFY(services.pointer != nullptr);
-        QVERIFY(!services.magnifier);
+        QVERIFY(!services.screen->ReadsAreas());
     }
 };
 
