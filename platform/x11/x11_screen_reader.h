@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/screen_problem.h"
+#include "platform/screen_problem.h"
 #include "platform/screen_reader.h"
 
 struct xcb_connection_t;
