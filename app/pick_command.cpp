@@ -9,6 +9,7 @@
 #include "app/pick_grab_window.h"
 #include "app/pick_outcome.h"
 #include "colour/system_colour.h"
+#include "pick/screen_pick.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
 #include "platform/desktop_colour_picker.h"
@@ -17,7 +18,6 @@
 #include "platform/system_colours.h"
 #include "settings/code_settings.h"
 #include "settings/settings_store.h"
-#include "window/screen_pick.h"
 
 namespace lumivik {
 
@@ -48,7 +48,7 @@ PickOutcome PickFromScreen(const Platform& platform) {
     window.show();
     if (const QString refused = platform.inputGrab->Grab(window); !refused.isEmpty())
         return Failed(refused);
-    ScreenPick pick(platform, nullptr, [](PackedColour) {});
+    ScreenPick pick(*platform.screen, platform.pointer, nullptr, [](PackedColour) {});
     PickOutcome outcome;
     QEventLoop loop;
     bool over = false;

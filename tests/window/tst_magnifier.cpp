@@ -140,7 +140,7 @@ private slots:
 
     void withoutAMagnifierEachTickReadsOnePixel() {
         f.window.reset();
-        f.platform.magnifier = false;
+        f.platform.screen.readsAreas = false;
         f.Reopen();
         QVERIFY(!magnifier());
         QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);
