@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -22,6 +23,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -673,19 +675,38 @@ private slots:
 
     // A lock file that names no live process, as a copy killed while saving leaves it, holds
     // nothing up: the save goes through at once and leaves no lock behind.
+    // A copy killed while it removed such a lock leaves its removal lock (<file>.lock.rmlock)
+    // beside it as well, empty when the kill came before it held a process id.
     void aStaleLockHoldsNothingUp_data() {
         QTest::addColumn<QByteArray>("lock");
-        QTest::newRow("empty, killed before it held a process id") << QByteArray();
-        QTest::newRow("a process id that is not running") << QByteArray("2147483646\nlumivik\n\n");
-        QTest::newRow("no process id") << QByteArray("lumivik\n");
+        QTest::addColumn<std::optional<QByteArray>>("removalLock");
+        const QByteArray deadHere =
+            "4999999\nlumivik\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+        QTest::newRow("empty, killed before it held a process id")
+            << QByteArray() << std::optional<QByteArray>();
+        QTest::newRow("a process id that is not running")
+            << QByteArray("2147483646\nlumivik\n\n") << std::optional<QByteArray>();
+        QTest::newRow("no process id") << QByteArray("lumivik\n") << std::optional<QByteArray>();
+        QTest::newRow("a process of this host that is gone, an empty removal lock")
+            << deadHere << std::optional<QByteArray>(QByteArray());
+        QTest::newRow("a process of this host that is gone, a removal lock of one gone too")
+            << deadHere << std::optional<QByteArray>(deadHere);
+        QTest::newRow("empty, an empty removal lock")
+            << QByteArray() << std::optional<QByteArray>(QByteArray());
     }
     void aStaleLockHoldsNothingUp() {
         QFETCH(QByteArray, lock);
+        QFETCH(std::optional<QByteArray>, removalLock);
         QCOMPARE(RunChild({u"save"_s, u"1"_s}), 0);
         QFile lockFile(File() + u".lock"_s);
         QVERIFY(lockFile.open(QIODevice::WriteOnly));
         QCOMPARE(lockFile.write(lock), lock.size());
         lockFile.close();
+        if (removalLock) {
+            QFile removal(File() + u".lock.rmlock"_s);
+            QVERIFY(removal.open(QIODevice::WriteOnly));
+            QCOMPARE(removal.write(*removalLock), removalLock->size());
+        }
         QElapsedTimer timer;
         timer.start();
         QProcess* child = Child({u"save"_s, u"2"_s});
@@ -716,6 +737,30 @@ private slots:
                      errors.contains(QByteArray::number(QCoreApplication::applicationPid())),
                  errors.constData());
         QCOMPARE(Content(), old);
+    }
+
+    // A removal lock that a live copy holds is that copy's to finish with, even beside a lock
+    // of a process that is gone: the save waits as for a held lock and leaves both alone.
+    void aRemovalLockOfALiveCopyIsLeftToIt() {
+        QCOMPARE(RunChild({u"save"_s, u"1"_s}), 0);
+        const QByteArray old = Content();
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        // Qt takes a process of another name for one that has ended and reused its id.
+        const QByteArray removalLock =
+            QByteArray::number(QCoreApplication::applicationPid()) + "\n" +
+            QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + "\n" + host +
+            "\n";
+        for (const auto& [name, content] :
+             {std::pair{u".lock"_s, QByteArray("4999999\nlumivik\n" + host + "\n")},
+              std::pair{u".lock.rmlock"_s, removalLock}}) {
+            QFile file(File() + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(content), content.size());
+        }
+        QProcess* child = Child({u"save"_s, u"2"_s});
+        QCOMPARE(RunChild(child), 1);
+        QCOMPARE(Content(), old);
+        QCOMPARE(ReadAll(File() + u".lock.rmlock"_s), removalLock);
     }
 
     // A file above 1 MiB is no file this program wrote: nothing of it is loaded, one note says
