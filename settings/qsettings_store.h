@@ -22,7 +22,8 @@ namespace lumivik {
 // saving last decides. The merged file is written beside the old one and renamed into place, so a
 // save that is cut off or refused leaves the old file whole. A file that held something unusable
 // is kept once as <file>.bak before it is first written over; one that could not be read at all
-// is written afresh with every text.
+// is written afresh with every text. A file kept as a link stays one: the save writes the file it
+// names, made afresh where it is not there yet and refused where its folder is missing.
 class QSettingsStore : public SettingsStore {
 public:
     QString ReadSetting(const QString& application, const QString& section, const QString& key,

@@ -763,6 +763,56 @@ private slots:
         QCOMPARE(ReadAll(File() + u".lock.rmlock"_s), removalLock);
     }
 
+    // A settings file kept as a link, as dotfile managers keep it, stays one: a save writes the
+    // file it names, also one that is not there yet, and refuses where its folder is missing.
+    void aLinkAsTheSettingsFileStaysALink_data() {
+        QTest::addColumn<QString>("linked"); // "@" the configuration folder
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("to a file") << u"@/dots/Lumivik.ini"_s << true << true;
+        QTest::newRow("to a file not there yet") << u"@/dots/Lumivik.ini"_s << false << true;
+        QTest::newRow("relative, to a file not there yet")
+            << u"../dots/Lumivik.ini"_s << false << true;
+        QTest::newRow("to a file in a folder that is not there")
+            << u"@/gone/Lumivik.ini"_s << false << false;
+    }
+    void aLinkAsTheSettingsFileStaysALink() {
+        QFETCH(QString, linked);
+        QFETCH(bool, existing);
+        QFETCH(bool, saved);
+        QVERIFY(QDir().mkpath(Folder()));
+        QVERIFY(QDir().mkpath(home_ + u"/dots"_s));
+        const QString target = home_ + u"/dots/Lumivik.ini"_s;
+        if (existing) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("[Other]\nkept=1\n") > 0);
+        }
+        const QByteArray link = QFile::encodeName(QString(linked).replace(u"@"_s, home_));
+        QCOMPARE(::symlink(link.constData(), QFile::encodeName(File()).constData()), 0);
+        QProcess* child = Child({u"save"_s, u"1"_s});
+        const int exitCode = RunChild(child);
+        const QByteArray errors = child->readAllStandardError();
+        QByteArray now(4096, '\0');
+        const ssize_t length =
+            ::readlink(QFile::encodeName(File()).constData(), now.data(), size_t(now.size()));
+        QVERIFY2(length > 0, "the link is gone");
+        QCOMPARE(now.left(length), link);
+        if (saved) {
+            QVERIFY2(exitCode == 0, errors.constData());
+            QCOMPARE(Rounds(), QList<int>(17, 1));
+            QCOMPARE(Parsed().value(u"Other/kept"_s), existing ? u"1"_s : QString());
+        } else {
+            QCOMPARE(exitCode, 1);
+            const QByteArray why =
+                "the folder " + QFile::encodeName(home_) + "/gone does not exist";
+            QVERIFY2(errors.contains(why), errors.constData());
+            QVERIFY(!QFileInfo::exists(home_ + u"/gone"_s));
+        }
+        QCOMPARE(QDir(Folder()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{u"Lumivik.ini"_s});
+    }
+
     // A file above 1 MiB is no file this program wrote: nothing of it is loaded, one note says
     // why, and the close neither parses it nor keeps any of it but the copy beside it.
     void aFileAboveOneMebibyteIsNotLoaded() {
