@@ -48,6 +48,9 @@ public:
     // The file at most largest bytes long, read whole.
     static ExaminedFile Examine(const QString& fileName, qint64 largest);
     static FileIdentity IdentityOf(const QString& fileName);
+    // The file that a replacement under the name replaces: where the name is a link (or a chain
+    // of them), the file it names, also one that is not there yet, so the link stays.
+    static QString TargetOf(const QString& fileName);
     // Why the folder lacks room for so many more bytes, or nothing.
     static QString MissingRoom(const QString& folder, qint64 bytes);
     // Removes the scratch files of earlier replacements of the file that were cut off.

@@ -75,11 +75,8 @@ bool IsUtf8(const QByteArray& content) {
 QString ExamineTarget(const QString& fileName) {
     if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
         Refuse(fileName, QStringLiteral("its folder cannot be made"));
-    // A link keeps naming the same file: that file is the one replaced.
-    const QFileInfo info(fileName);
-    const QString target = info.isSymLink() && !info.canonicalFilePath().isEmpty()
-                               ? info.canonicalFilePath()
-                               : fileName;
+    // A link keeps naming the same file, also one still to be made: that file is the one replaced.
+    const QString target = FileReplacement::TargetOf(fileName);
     // QSettings refuses a read-only file; a rename would not.
     if (QFileInfo::exists(target) && ::access(QFile::encodeName(target).constData(), W_OK) != 0)
         Refuse(fileName, ErrorText(errno));

@@ -28,7 +28,9 @@ class FileReplacement;
 // save that is cut off or refused leaves the old file whole (by FileReplacement: Qt 6.4's own
 // replacement puts a short file in place on a nearly full disk and reports no error). A file that
 // held something unusable is kept once as <file>.bak before it is first written over; one that
-// could not be read at all is written afresh with every text.
+// could not be read at all is written afresh with every text. A file kept as a link stays one:
+// the save writes the file it names, made afresh where it is not there yet and refused where its
+// folder is missing.
 class QSettingsStore : public SettingsStore {
 public:
     QString ReadSetting(const QString& application, const QString& section, const QString& key,
