@@ -1,8 +1,10 @@
 #include "colour/css_colour_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "colour/css_colour_functions.h"
@@ -46,33 +48,61 @@ bool Within(RgbFractions rgb) {
     return fits(rgb.red) && fits(rgb.green) && fits(rgb.blue);
 }
 
-// Shortens the numbers one after the other, each to the fewest decimals with which the text
-// still reads back as the colour while the later ones keep all theirs. A number that ends as 0
-// leaves the next one (the hue of a grey) nothing to say: it is then 0 too.
-std::string Shortest(const std::array<double, 3>& values,
-                     const std::array<std::function<std::string(double, int)>, 3>& writers,
-                     const Layout& layout, const InGamut& inGamut, PackedColour colour,
-                     bool zeroEndsTheHue) {
+using Writers = std::array<std::function<std::string(double, int)>, 3>;
+
+// The text with these decimals, or nothing where it does not read back as the colour. A chroma
+// (or saturation) written as 0 leaves the hue that follows nothing to say: it is then 0 too.
+std::optional<std::string> Trial(const std::array<double, 3>& values, const Writers& writers,
+                                 const std::array<int, 3>& decimals, const Layout& layout,
+                                 const InGamut& inGamut, PackedColour colour, bool zeroEndsTheHue) {
     std::array<std::string, 3> texts;
     for (std::size_t i = 0; i < 3; ++i)
-        texts[i] = writers[i](values[i], MostDecimals);
+        texts[i] = writers[i](values[i], decimals[i]);
+    if (zeroEndsTheHue && texts[1] == "0")
+        texts[2] = "0";
+    const std::string text = layout(texts);
+    const ColourReading read = ReadCssColourFunction(text);
+    if (read.kind != ColourReading::Kind::Plain || read.colour != colour || !inGamut(texts))
+        return std::nullopt;
+    return text;
+}
+
+// The text with the fewest decimals in all that reads back as the colour. Shortening the
+// numbers one after the other, the later ones keeping all their decimals, finds a short one
+// at once; the search then tries every shorter split of the decimals among the three.
+std::string Shortest(const std::array<double, 3>& values, const Writers& writers,
+                     const Layout& layout, const InGamut& inGamut, PackedColour colour,
+                     bool zeroEndsTheHue) {
+    std::array<int, 3> decimals = {MostDecimals, MostDecimals, MostDecimals};
+    const auto trial = [&](const std::array<int, 3>& tried) {
+        return Trial(values, writers, tried, layout, inGamut, colour, zeroEndsTheHue);
+    };
     for (std::size_t i = 0; i < 3; ++i) {
-        if (zeroEndsTheHue && i == 2 && texts[1] == "0") {
-            texts[2] = "0";
-            break;
-        }
-        for (int decimals = 0; decimals < MostDecimals; ++decimals) {
-            std::array<std::string, 3> trial = texts;
-            trial[i] = writers[i](values[i], decimals);
-            const ColourReading read = ReadCssColourFunction(layout(trial));
-            if (read.kind == ColourReading::Kind::Plain && read.colour == colour &&
-                inGamut(trial)) {
-                texts = trial;
+        for (int fewer = 0; fewer < decimals[i]; ++fewer) {
+            std::array<int, 3> tried = decimals;
+            tried[i] = fewer;
+            if (trial(tried)) {
+                decimals = tried;
                 break;
             }
         }
     }
-    return layout(texts);
+    const int found = decimals[0] + decimals[1] + decimals[2];
+    for (int total = 0; total < found; ++total) {
+        for (int first = 0; first <= std::min(total, MostDecimals); ++first) {
+            for (int second = 0; second <= std::min(total - first, MostDecimals); ++second) {
+                const int third = total - first - second;
+                if (third > MostDecimals)
+                    continue;
+                if (const std::optional<std::string> text = trial({first, second, third}))
+                    return *text;
+            }
+        }
+    }
+    // Every number with all its decimals stands for the colour itself.
+    return trial(decimals).value_or(
+        layout({writers[0](values[0], MostDecimals), writers[1](values[1], MostDecimals),
+                writers[2](values[2], MostDecimals)}));
 }
 
 } // namespace
