@@ -200,6 +200,9 @@ private slots:
             << 0x808080 << plain << 6.0 << int(CodeFormat::Hsl) << u"hsl(0, 0%, 50%)"_qs;
         QTest::newRow("oklch of white")
             << 0xFFFFFF << plain << 6.0 << int(CodeFormat::Oklch) << u"oklch(100% 0 0)"_qs;
+        // Orange lies at the gamut's edge, where shortening one number at a time gives 0.17103.
+        QTest::newRow("oklch of orange: the fewest decimals in all")
+            << 0x00A5FF << plain << 6.0 << int(CodeFormat::Oklch) << u"oklch(79.3% 0.171 70.7)"_qs;
         QTest::newRow("oklch of black")
             << 0 << plain << 6.0 << int(CodeFormat::Oklch) << u"oklch(0% 0 0)"_qs;
         QTest::newRow("name") << 0x00A5FF << plain << 6.0 << int(CodeFormat::Name) << u"orange"_qs;
