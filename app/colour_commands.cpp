@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <string>
 
+#include "app/colour_argument.h"
+#include "app/contrast_command.h"
 #include "app/input_file.h"
-#include "colour/colour_input.h"
 #include "colour/palette_reader.h"
 #include "platform/reports.h"
-#include "platform/system_colours.h"
 #include "settings/code_settings.h"
 #include "settings/saved_settings.h"
 #include "settings/settings_store.h"
@@ -19,6 +19,7 @@ namespace lumivik {
 namespace {
 
 constexpr int Refused = 2;
+constexpr int NoCode = 3;
 
 void PrintUtf8(const std::string& text) {
     std::fputs(QString::fromStdString(text).toLocal8Bit().constData(), stdout);
@@ -30,19 +31,21 @@ void ReportNotes(SettingsStore& settings) {
 }
 
 int PrintCodes(const Command& command, SettingsStore& settings, SystemColours& colours) {
-    const std::optional<PackedColour> colour = ReadColourInput(command.argument.toStdString());
-    if (!colour) {
-        qCCritical(Reports).noquote()
-            << QStringLiteral("'%1' is no colour: give %2")
-                   .arg(command.argument, QString::fromUtf8(ColourInputForms.data(),
-                                                            qsizetype(ColourInputForms.size())));
+    const std::optional<PackedColour> colour = ReadColourArgument(command.argument, colours);
+    if (!colour)
         return Refused;
-    }
-    CodedColour coded{.colour = *colour, .digitCount = ReadCodeSettings(settings).digitCount};
+    // The Visual Basic code is the literal the converter writes for a typed colour; only a pick
+    // names a desktop element's constant.
+    const CodedColour coded{.colour = *colour, .digitCount = ReadCodeSettings(settings).digitCount};
     ReportNotes(settings);
-    coded.systemConstant = SysColorConstant(*colour, colours);
     if (command.format) {
-        PrintUtf8(CodeText(*command.format, coded) + "\n");
+        const std::optional<std::string> code = CodeText(*command.format, coded);
+        if (!code) {
+            qCCritical(Reports).noquote()
+                << QString::fromStdString(MissingCodeText(*command.format, *colour));
+            return NoCode;
+        }
+        PrintUtf8(*code + "\n");
         return 0;
     }
     std::string listing;
@@ -53,7 +56,7 @@ int PrintCodes(const Command& command, SettingsStore& settings, SystemColours& c
 }
 
 int PrintFavourites(const Command& command, SettingsStore& settings) {
-    const auto favourites = ReadStoredFavourites(settings);
+    const auto favourites = ReadNamedFavourites(settings);
     ReportNotes(settings);
     PrintUtf8(WritePalette(command.palette, favourites));
     return 0;
@@ -88,6 +91,11 @@ int ImportFavourites(const Command& command, SettingsStore& settings) {
                               : QStringLiteral("%1 colours taken as favourites 1 to %1").arg(taken);
     if (palette.colours.size() > taken)
         said += QStringLiteral("; the other %1 left out").arg(palette.colours.size() - taken);
+    if (palette.skipped > 0) {
+        said += palette.skipped == 1
+                    ? QStringLiteral("; 1 declaration skipped")
+                    : QStringLiteral("; %1 declarations skipped").arg(palette.skipped);
+    }
     PrintUtf8(said.toStdString() + "\n");
     return 0;
 }
@@ -102,6 +110,8 @@ int RunColourCommand(const Command& command, SettingsStore& settings, SystemColo
         return PrintFavourites(command, settings);
     case Command::Kind::ImportFavourites:
         return ImportFavourites(command, settings);
+    case Command::Kind::Contrast:
+        return RunContrast(command.argument, command.otherArgument, colours);
     case Command::Kind::Pick:
         break;
     }

@@ -5,6 +5,8 @@
 
 #include <QCommandLineParser>
 
+#include "app/colour_argument.h"
+
 namespace lumivik {
 
 namespace {
@@ -25,6 +27,17 @@ QString Names(std::string_view names) {
     return QString::fromUtf8(names.data(), static_cast<qsizetype>(names.size()));
 }
 
+// Only --contrast takes an argument of its own, its second colour.
+std::optional<QString> UnexpectedArgument(const QCommandLineParser& parser, bool contrast) {
+    const QStringList arguments = parser.positionalArguments();
+    if (contrast && arguments.size() != 1)
+        return QStringLiteral("--contrast takes two colours, the second after the first.");
+    if (!contrast && !arguments.isEmpty())
+        return QStringLiteral("unexpected argument %1.")
+            .arg(QuotedArgument(arguments.constFirst()));
+    return std::nullopt;
+}
+
 // The program's own options, with the texts of --help.
 struct Options {
     const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
@@ -39,24 +52,43 @@ struct Options {
         QStringLiteral("With --pick, prints the code only, leaving the clipboard as it is.")};
     const QCommandLineOption codes{
         QStringLiteral("codes"),
-        QStringLiteral("Prints every code of COLOUR, one 'name: code' line each. COLOUR is #RGB, "
-                       "#RRGGBB, rgb(R, G, B), &HBBGGRR&, &N (Long) or N (packed)."),
+        QStringLiteral(
+            "Prints every code of COLOUR, one 'name: code' line each. COLOUR is any code "
+            "--format prints, in any letter case: #RGB, #RRGGBB, #RRGGBBFF, RRGGBB, a CSS name, "
+            "rgb(255, 128, 0), rgb(255 128 0), hsl(30, 100%, 50%), hsl(30deg 100% 50%), "
+            "oklch(73.2% 0.1858 53), 255,128,0, &H000080FF& (or &H80000005&, the current colour "
+            "of that desktop element), &N (Long), N (packed), 0x000080FF, $000080FF, "
+            "RGB(255, 128, 0) or Color.FromArgb(255, 128, 0). Six digits alone are hexadecimal "
+            "RRGGBB, not a packed decimal."),
         QStringLiteral("COLOUR")};
     const QCommandLineOption format{
         QStringLiteral("format"),
-        QStringLiteral("With --pick or --codes, prints only the code in FORMAT: %1. Without it, "
-                       "--pick prints the code the window copies, or Hex where it copies none.")
-            .arg(Names(CodeFormatNames)),
+        QStringLiteral(
+            "With --pick or --codes, prints only the code in FORMAT, any letter case: hex "
+            "(#FF8000), html (#FF8000), long (&033023), vb (&H000080FF&), qb (12 for #FF0000), "
+            "rgb (rgb(255, 128, 0)), dec (255,128,0), hsl (hsl(30, 100%, 50%)), oklch "
+            "(oklch(73.2% 0.1858 53)), name (orange for #FFA500), colorref (0x000080FF), win32 "
+            "(RGB(255, 128, 0)), delphi ($000080FF) or dotnet (Color.FromArgb(255, 128, 0)). A "
+            "colour without a code in it (qb, name) prints nothing and exits with status 3. "
+            "Without it, --pick prints the code the window copies, or Hex where it copies "
+            "none."),
         QStringLiteral("FORMAT")};
+    const QCommandLineOption contrast{
+        QStringLiteral("contrast"),
+        QStringLiteral("Prints the WCAG 2 contrast ratio of COLOUR and a second colour after it, "
+                       "cut to two decimals (--contrast '#777777' white: 4.47:1), and whether it "
+                       "passes AA and AAA for normal and large text. Exit status 0 when AA "
+                       "normal text passes, 1 when not."),
+        QStringLiteral("COLOUR")};
     const QCommandLineOption favourites{
         QStringLiteral("favourites"),
-        QStringLiteral("Prints the fifteen favourites as a GIMP palette (gpl), CSS custom "
-                       "properties (css) or JSON (json)."),
+        QStringLiteral("Prints the fifteen favourites with their names as a GIMP palette (gpl), "
+                       "CSS custom properties (css) or JSON (json)."),
         QStringLiteral("FORMAT")};
     const QCommandLineOption importFavourites{
         QStringLiteral("import-favourites"),
-        QStringLiteral("Sets favourites 1 to 15 from a GIMP palette, CSS, JSON or #RRGGBB lines "
-                       "in FILE."),
+        QStringLiteral("Sets favourites 1 to 15 and their names from a GIMP palette, the custom "
+                       "properties of a stylesheet, JSON or one colour a line in FILE."),
         QStringLiteral("FILE")};
 };
 
@@ -68,7 +100,7 @@ void Describe(QCommandLineParser& parser, const Options& options) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addOptions({options.version, options.pick, options.noCopy, options.codes, options.format,
-                       options.favourites, options.importFavourites});
+                       options.contrast, options.favourites, options.importFavourites});
 }
 
 // Parses the arguments. Where they are wrong, or ask for the version or the help, the answer
@@ -78,9 +110,9 @@ std::optional<CommandLine> ParseOrAnswer(QCommandLineParser& parser, const Optio
     // Qt's own check would end with status 1; a usage error is 2 by convention.
     if (!parser.parse(app.arguments()))
         return Refuse(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        return Refuse(QStringLiteral("unexpected argument '%1'.")
-                          .arg(parser.positionalArguments().constFirst()));
+    if (const std::optional<QString> refused =
+            UnexpectedArgument(parser, parser.isSet(options.contrast)))
+        return Refuse(*refused);
     // Qt's own version text would carry the application name, which must stay "Lumivik".
     if (parser.isSet(options.version)) {
         Print(stdout, QStringLiteral("lumivik %1\n").arg(QCoreApplication::applicationVersion()));
@@ -93,8 +125,8 @@ std::optional<CommandLine> ParseOrAnswer(QCommandLineParser& parser, const Optio
 
 // Why an option with a value is given twice, or nothing.
 QString RepeatedOption(const QCommandLineParser& parser, const Options& options) {
-    for (const QCommandLineOption* option :
-         {&options.codes, &options.format, &options.favourites, &options.importFavourites}) {
+    for (const QCommandLineOption* option : {&options.codes, &options.format, &options.contrast,
+                                             &options.favourites, &options.importFavourites}) {
         if (parser.values(*option).size() > 1)
             return QStringLiteral("--%1 is given more than once.")
                 .arg(option->names().constFirst());
@@ -106,11 +138,12 @@ QString RepeatedOption(const QCommandLineParser& parser, const Options& options)
 // qualify one only with it.
 QString MismatchedOptions(const QCommandLineParser& parser, const Options& options) {
     const int commands = int(parser.isSet(options.pick)) + int(parser.isSet(options.codes)) +
+                         int(parser.isSet(options.contrast)) +
                          int(parser.isSet(options.favourites)) +
                          int(parser.isSet(options.importFavourites));
     if (commands > 1)
-        return QStringLiteral(
-            "--pick, --codes, --favourites and --import-favourites go one at a time.");
+        return QStringLiteral("--pick, --codes, --contrast, --favourites and "
+                              "--import-favourites go one at a time.");
     if (parser.isSet(options.noCopy) && !parser.isSet(options.pick))
         return QStringLiteral("--no-copy goes with --pick.");
     if (parser.isSet(options.format) && !parser.isSet(options.codes) && !parser.isSet(options.pick))
@@ -123,6 +156,8 @@ std::optional<Command::Kind> KindAsked(const QCommandLineParser& parser, const O
         return Command::Kind::Pick;
     if (parser.isSet(options.codes))
         return Command::Kind::Codes;
+    if (parser.isSet(options.contrast))
+        return Command::Kind::Contrast;
     if (parser.isSet(options.favourites))
         return Command::Kind::Favourites;
     if (parser.isSet(options.importFavourites))
@@ -137,8 +172,8 @@ QString ReadFormat(const QCommandLineParser& parser, const Options& options, Com
     command.format = ReadCodeFormat(parser.value(options.format).toStdString());
     if (command.format)
         return {};
-    return QStringLiteral("unknown format '%1': use one of %2.")
-        .arg(parser.value(options.format), Names(CodeFormatNames));
+    return QStringLiteral("unknown format %1: use one of %2.")
+        .arg(QuotedArgument(parser.value(options.format)), Names(CodeFormatNames));
 }
 
 // Reads the format of --favourites into the command. Returns why it names none, or nothing.
@@ -148,8 +183,8 @@ QString ReadPalette(const QCommandLineParser& parser, const Options& options, Co
     const std::optional<PaletteFormat> palette =
         ReadPaletteFormat(parser.value(options.favourites).toStdString());
     if (!palette) {
-        return QStringLiteral("unknown palette format '%1': use one of %2.")
-            .arg(parser.value(options.favourites), Names(PaletteFormatNames));
+        return QStringLiteral("unknown palette format %1: use one of %2.")
+            .arg(QuotedArgument(parser.value(options.favourites)), Names(PaletteFormatNames));
     }
     command.palette = *palette;
     return {};
@@ -166,6 +201,10 @@ CommandLine ReadCommand(const QCommandLineParser& parser, const Options& options
         command.argument = parser.value(options.codes);
     else if (*kind == Command::Kind::ImportFavourites)
         command.argument = parser.value(options.importFavourites);
+    if (*kind == Command::Kind::Contrast) {
+        command.argument = parser.value(options.contrast);
+        command.otherArgument = parser.positionalArguments().constFirst();
+    }
     command.copy = !parser.isSet(options.noCopy);
     if (const QString why = ReadFormat(parser, options, command); !why.isEmpty())
         return Refuse(why);

@@ -12,8 +12,9 @@ namespace lumivik {
 
 // A task the command line asks for in place of the window.
 struct Command {
-    enum class Kind { Pick, Codes, Favourites, ImportFavourites } kind = Kind::Codes;
-    QString argument;                 // the colour of --codes, the file of --import-favourites
+    enum class Kind { Pick, Codes, Favourites, ImportFavourites, Contrast } kind = Kind::Codes;
+    QString argument; // the colour of --codes, the file of --import-favourites, --contrast's first
+    QString otherArgument;            // the second colour of --contrast
     std::optional<CodeFormat> format; // --format: the code of --pick, one code of --codes
     PaletteFormat palette = PaletteFormat::Gimp; // --favourites
     bool copy = true;                            // --pick copies its code unless --no-copy

@@ -23,6 +23,8 @@ namespace lumivik {
 namespace {
 
 constexpr int TickMilliseconds = 10;
+// A colour without a code in the format asked for: nothing printed, nothing copied.
+constexpr int NoCode = 3;
 
 PickOutcome Failed(const QString& why) {
     return {.end = PickOutcome::End::Failed, .colour = -1, .failure = why};
@@ -107,8 +109,14 @@ int RunPick(const Command& command, const Platform& platform) {
                             .systemConstant =
                                 SysColorConstant(outcome.colour, platform.systemColours),
                             .digitCount = settings.digitCount};
-    const QString code =
-        QString::fromStdString(CodeText(PickCodeFormat(command.format, settings.copied), coded));
+    const CodeFormat format = PickCodeFormat(command.format, settings.copied);
+    const std::optional<std::string> text = CodeText(format, coded);
+    if (!text) {
+        qCCritical(Reports).noquote()
+            << QString::fromStdString(MissingCodeText(format, coded.colour));
+        return NoCode;
+    }
+    const QString code = QString::fromStdString(*text);
     std::fputs((code + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
     std::fflush(stdout);
     if (command.copy) {

@@ -25,8 +25,6 @@ const char* ErrorKindName(ErrorKind kind) {
 
 namespace {
 
-constexpr std::size_t QuotedCharacters = 40;
-
 // The length of the UTF-8 sequence that starts with this byte, or 0 for a byte that starts none.
 std::size_t SequenceLength(unsigned char lead) {
     if (lead < 0x80)
@@ -89,14 +87,14 @@ std::string Escaped(char32_t code) {
 
 } // namespace
 
-std::string QuotedText(std::string_view text) {
+std::string QuotedText(std::string_view text, std::size_t limit) {
     std::string quoted = "\"";
     std::size_t characters = 0;
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t length = SequenceLength(static_cast<unsigned char>(text[at]));
         const std::optional<char32_t> code = CodePoint(text.substr(at), length);
-        if (characters < QuotedCharacters) {
+        if (characters < limit) {
             if (!code)
                 quoted += Hex("\\x%02x", static_cast<unsigned char>(text[at]));
             else if (NeedsEscape(*code))
@@ -109,8 +107,8 @@ std::string QuotedText(std::string_view text) {
         ++characters;
         at += code ? length : 1;
     }
-    quoted += characters > QuotedCharacters ? "…\"" : "\"";
-    if (characters > QuotedCharacters)
+    quoted += characters > limit ? "…\"" : "\"";
+    if (characters > limit)
         quoted += " (" + std::to_string(characters) + " characters)";
     return quoted;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,8 +22,8 @@ private:
 const char* ErrorKindName(ErrorKind kind);
 
 // A UTF-8 text as an error message quotes it: in double quotes, on one line with control
-// characters escaped (\n, \x1b), and cut after its first 40 characters, where "…" and the
+// characters escaped (\n, \x1b), and cut after its first `limit` characters, where "…" and the
 // length follow, so that a pasted megabyte gives a short report.
-std::string QuotedText(std::string_view text);
+std::string QuotedText(std::string_view text, std::size_t limit = 40);
 
 } // namespace lumivik

@@ -5,7 +5,8 @@ _lumivik() {
     local previous=${COMP_WORDS[COMP_CWORD - 1]}
     case $previous in
     --format)
-        mapfile -t COMPREPLY < <(compgen -W "hex html long vb qb rgb dec" -- "$current")
+        mapfile -t COMPREPLY < <(compgen -W "hex html long vb qb rgb dec hsl oklch name colorref win32 delphi dotnet" \
+            -- "$current")
         return
         ;;
     --favourites)
@@ -17,11 +18,11 @@ _lumivik() {
         compopt -o filenames 2>/dev/null
         return
         ;;
-    --codes)
+    --codes | --contrast)
         return
         ;;
     esac
     mapfile -t COMPREPLY < <(compgen -W "--help --help-all --version --pick --no-copy --format
-        --codes --favourites --import-favourites" -- "$current")
+        --codes --contrast --favourites --import-favourites" -- "$current")
 }
 complete -F _lumivik lumivik

@@ -6,6 +6,9 @@ namespace lumivik {
 
 // The sections and keys of the settings store, as the file has always named them.
 inline const QString FavouritesSection = QStringLiteral("ColorFavorites");
+// The favourites' names, under the same keys as their colours; a missing key or an empty text is
+// no name, so that a file without the section loads as it always has.
+inline const QString FavouriteNamesSection = QStringLiteral("ColorFavoriteNames");
 inline const QString OptionsSection = QStringLiteral("ColorSettings");
 inline const QString CurrentColourKey = QStringLiteral("Current Color");
 inline const QString AutoCopyKey = QStringLiteral("AutoCopy");

@@ -22,13 +22,39 @@ std::array<PackedColour, 15> ReadStoredFavourites(SettingsStore& store) {
     return favourites;
 }
 
-void WriteStoredFavourites(SettingsStore& store, std::span<const PackedColour> colours) {
-    if (colours.size() > static_cast<std::size_t>(SavedFavouriteCount))
+std::array<QString, 15> ReadStoredFavouriteNames(SettingsStore& store) {
+    std::array<QString, 15> names;
+    for (int i = 0; i < SavedFavouriteCount; ++i) {
+        try {
+            names[static_cast<std::size_t>(i)] =
+                store.ReadSetting(ProgramTitle(), FavouriteNamesSection, FavouriteKey(i), {});
+        } catch (const SettingsStoreError&) {
+            // A key that holds no text is no name.
+        }
+    }
+    return names;
+}
+
+std::array<PaletteColour, 15> ReadNamedFavourites(SettingsStore& store) {
+    const std::array<PackedColour, 15> colours = ReadStoredFavourites(store);
+    const std::array<QString, 15> names = ReadStoredFavouriteNames(store);
+    std::array<PaletteColour, 15> favourites;
+    for (std::size_t i = 0; i < favourites.size(); ++i)
+        favourites[i] = {colours[i], names[i].toStdString()};
+    return favourites;
+}
+
+void WriteStoredFavourites(SettingsStore& store, std::span<const PaletteColour> favourites) {
+    if (favourites.size() > static_cast<std::size_t>(SavedFavouriteCount))
         throw RuntimeError(ErrorKind::InvalidArgument, "more colours than favourites");
+    const std::array<QString, 15> stored = ReadStoredFavouriteNames(store);
     QList<SettingText> texts;
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        texts.append(
-            {FavouritesSection, FavouriteKey(static_cast<int>(i)), DecimalText(colours[i])});
+    for (std::size_t i = 0; i < favourites.size(); ++i) {
+        const QString key = FavouriteKey(static_cast<int>(i));
+        texts.append({FavouritesSection, key, DecimalText(favourites[i].colour)});
+        const QString name = QString::fromStdString(favourites[i].name);
+        if (!name.isEmpty() || !stored[i].isEmpty())
+            texts.append({FavouriteNamesSection, key, name});
     }
     store.WriteSettings(ProgramTitle(), texts);
 }

@@ -100,7 +100,7 @@ private slots:
             << QStringLiteral("Unexpected value after '--version'.");
         QTest::newRow("an argument")
             << QStringList{QStringLiteral("colours.txt")} << true << 2 << nothing
-            << QStringLiteral("lumivik: unexpected argument 'colours.txt'.\n") + tryHelp;
+            << QStringLiteral("lumivik: unexpected argument \"colours.txt\".\n") + tryHelp;
         QTest::newRow("no options without a display")
             << QStringList{} << false << 2 << nothing
             << QStringLiteral("lumivik: no display found");
@@ -113,7 +113,7 @@ private slots:
         QTest::newRow("--pick with an unknown format")
             << QStringList{QStringLiteral("--pick"), QStringLiteral("--format"),
                            QStringLiteral("css")}
-            << true << 2 << nothing << QStringLiteral("lumivik: unknown format 'css'");
+            << true << 2 << nothing << QStringLiteral("lumivik: unknown format \"css\"");
         QTest::newRow("--no-copy without --pick")
             << QStringList{QStringLiteral("--no-copy")} << true << 2 << nothing
             << QStringLiteral("lumivik: --no-copy goes with --pick.");
@@ -160,16 +160,20 @@ private slots:
         const auto format = [](const QString& colour, const QString& name) {
             return QStringList{u"--codes"_s, colour, u"--format"_s, name};
         };
-        const QString forms = u"give #RGB, #RRGGBB or RRGGBB, rgb(R, G, B)"_s;
+        const QString forms = u"give #RGB, #RRGGBB, #RRGGBBFF or RRGGBB, a CSS name"_s;
         QTest::newRow("every code of #RRGGBB")
             << codes(u"#ff0000"_s) << 0
             << u"Hex: #FF0000\nHtml: #FF0000\nLong: &000255\nVisual Basic: &H000000FF&\n"
-               "QuickBASIC: 12\nrgb: rgb(255, 0, 0)\ndec: 255,0,0\n"_s
+               "QuickBASIC: 12\nrgb: rgb(255, 0, 0)\ndec: 255,0,0\nhsl: hsl(0, 100%, 50%)\n"
+               "oklch: oklch(62.8% 0.2577 29.23)\nname: red\nCOLORREF: 0x000000FF\n"
+               "Win32: RGB(255, 0, 0)\nDelphi: $000000FF\n.NET: Color.FromArgb(255, 0, 0)\n"_s
             << QString();
-        QTest::newRow("no QuickBASIC line for a colour without a number")
+        QTest::newRow("no QuickBASIC or name line for a colour without them")
             << codes(u"rgb(86, 52, 18)"_s) << 0
             << u"Hex: #563412\nHtml: #563412\nLong: &1193046\nVisual Basic: &H00123456&\n"
-               "rgb: rgb(86, 52, 18)\ndec: 86,52,18\n"_s
+               "rgb: rgb(86, 52, 18)\ndec: 86,52,18\nhsl: hsl(30, 65%, 20.4%)\n"
+               "oklch: oklch(36% 0.068 62)\nCOLORREF: 0x00123456\nWin32: RGB(86, 52, 18)\n"
+               "Delphi: $00123456\n.NET: Color.FromArgb(86, 52, 18)\n"_s
             << QString();
         QTest::newRow("hex of a VB literal")
             << format(u"&H00FF0000&"_s, u"hex"_s) << 0 << u"#0000FF\n"_s << QString();
@@ -179,17 +183,51 @@ private slots:
             << format(u"#F00"_s, u"vb"_s) << 0 << u"&H000000FF&\n"_s << QString();
         QTest::newRow("qb of a packed value")
             << format(u"8421504"_s, u"qb"_s) << 0 << u"8\n"_s << QString();
-        QTest::newRow("qb where there is none: the window's text")
-            << format(u"#FE0000"_s, u"qb"_s) << 0 << u"Qb färg(n/a)\n"_s << QString();
+        QTest::newRow("qb where there is none: nothing, status 3")
+            << format(u"#FE0000"_s, u"qb"_s) << 3 << QString()
+            << u"lumivik: #FE0000 has no QuickBASIC number (qb)\n"_s;
+        QTest::newRow("name where there is none: nothing, status 3")
+            << format(u"#FE0000"_s, u"NAME"_s) << 3 << QString()
+            << u"lumivik: #FE0000 has no CSS name (name)\n"_s;
+        QTest::newRow("name") << format(u"#FFA500"_s, u"name"_s) << 0 << u"orange\n"_s << QString();
+        QTest::newRow("hsl") << format(u"orange"_s, u"hsl"_s) << 0 << u"hsl(38.8, 100%, 50%)\n"_s
+                             << QString();
+        QTest::newRow("oklch") << format(u"red"_s, u"oklch"_s) << 0
+                               << u"oklch(62.8% 0.2577 29.23)\n"_s << QString();
+        QTest::newRow("colorref") << format(u"255,128,0"_s, u"colorref"_s) << 0 << u"0x000080FF\n"_s
+                                  << QString();
+        QTest::newRow("win32") << format(u"#FF8000"_s, u"win32"_s) << 0 << u"RGB(255, 128, 0)\n"_s
+                               << QString();
+        QTest::newRow("delphi") << format(u"#FF8000"_s, u"delphi"_s) << 0 << u"$000080FF\n"_s
+                                << QString();
+        QTest::newRow("dotnet") << format(u"#FF8000"_s, u"dotnet"_s) << 0
+                                << u"Color.FromArgb(255, 128, 0)\n"_s << QString();
+        // The window background is white on the offscreen platform: the converter's literal
+        // all the same.
+        QTest::newRow("vb of a typed white is the converter's literal")
+            << format(u"#FFFFFF"_s, u"vb"_s) << 0 << u"&H00FFFFFF&\n"_s << QString();
+        QTest::newRow("modern CSS in")
+            << format(u"hsl(120deg 100% 25%)"_s, u"hex"_s) << 0 << u"#008000\n"_s << QString();
+        QTest::newRow("a byte-order mark as its own argument")
+            << format(u"\uFEFF#FFF"_s, u"hex"_s) << 0 << u"#FFFFFF\n"_s << QString();
+        QTest::newRow("a byte-order mark after --codes=")
+            << QStringList{u"--codes=\uFEFF#FFF"_s, u"--format"_s, u"hex"_s} << 0 << u"#FFFFFF\n"_s
+            << QString();
+        QTest::newRow("a translucent colour")
+            << codes(u"#FF000080"_s) << 2 << QString() << u"lumivik: \"#FF000080\" is not opaque"_s;
+        QTest::newRow("a long input is cut in the message")
+            << codes(QString(100000, u'x')) << 2 << QString()
+            << u"lumivik: \""_s + QString(60, u'x') + u"…\" (100000 characters) is no colour"_s;
         QTest::newRow("rgb") << format(u"00FF80"_s, u"rgb"_s) << 0 << u"rgb(0, 255, 128)\n"_s
                              << QString();
         QTest::newRow("dec") << format(u"00FF80"_s, u"DEC"_s) << 0 << u"0,255,128\n"_s << QString();
-        QTest::newRow("a word is no colour")
-            << codes(u"red"_s) << 2 << QString() << u"lumivik: 'red' is no colour: "_s + forms;
+        QTest::newRow("a word is no colour") << codes(u"reddish"_s) << 2 << QString()
+                                             << u"lumivik: \"reddish\" is no colour: "_s + forms;
         QTest::newRow("a value above white") << codes(u"16777216"_s) << 2 << QString() << forms;
         QTest::newRow("an unknown format names the formats")
             << format(u"#FF0000"_s, u"css"_s) << 2 << QString()
-            << u"lumivik: unknown format 'css': use one of hex, html, long, vb, qb, rgb, dec."_s;
+            << u"lumivik: unknown format \"css\": use one of hex, html, long, vb, qb, rgb, dec, "
+               "hsl, oklch, name, colorref, win32, delphi, dotnet."_s;
         QTest::newRow("--format alone") << QStringList{u"--format"_s, u"hex"_s} << 2 << QString()
                                         << u"--format goes with --pick or --codes."_s;
         QTest::newRow("--codes without a colour")
@@ -199,7 +237,7 @@ private slots:
             << u"one at a time"_s;
         QTest::newRow("an unknown palette format")
             << QStringList{u"--favourites"_s, u"gimp"_s} << 2 << QString()
-            << u"lumivik: unknown palette format 'gimp': use one of gpl, css, json."_s;
+            << u"lumivik: unknown palette format \"gimp\": use one of gpl, css, json."_s;
     }
     void printsCodes() {
         QFETCH(QStringList, arguments);
@@ -259,7 +297,7 @@ private slots:
         QCOMPARE(Contents(settings), before);
     }
 
-    // An import touches the favourites it takes and no other key.
+    // An import touches the favourites it takes and no other key; their names go beside them.
     void anImportWritesOnlyItsFavourites() {
         const QTemporaryDir home;
         QVERIFY(QDir(home.path()).mkpath(u"Lumivik"_s));
@@ -270,15 +308,123 @@ private slots:
         const Ran ran = Run({u"--import-favourites"_s, palette}, home.path());
         QCOMPARE(ran.status, 0);
         QCOMPARE(ran.output, u"2 colours taken as favourites 1 to 2\n"_s);
-        QCOMPARE(Contents(settings), QByteArray("[ColorFavorites]\n0=255\n1=16711680\n2=3\n\n"
+        QCOMPARE(Contents(settings), QByteArray("[ColorFavoriteNames]\n0=Red\n1=Blue\n\n"
+                                                "[ColorFavorites]\n0=255\n1=16711680\n2=3\n\n"
                                                 "[ColorSettings]\nCurrent%20Color=42\n"));
+    }
+
+    // Colours without names leave a file without names as it was, and clear names stored before.
+    void unnamedColoursWriteNoNames() {
+        const QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(u"Lumivik"_s));
+        const QString settings = home.path() + u"/Lumivik/Lumivik.ini"_s;
+        const QString palette = home.path() + u"/palette.txt"_s;
+        Write(settings, "[ColorFavorites]\n0=1\n1=2\n2=3\n");
+        Write(palette, "#FF0000\n#0000FF\n");
+        QCOMPARE(Run({u"--import-favourites"_s, palette}, home.path()).status, 0);
+        QCOMPARE(Contents(settings), QByteArray("[ColorFavorites]\n0=255\n1=16711680\n2=3\n"));
+        Write(settings, "[ColorFavoriteNames]\n0=Old\n2=Kept\n\n[ColorFavorites]\n0=1\n");
+        QCOMPARE(Run({u"--import-favourites"_s, palette}, home.path()).status, 0);
+        QCOMPARE(Contents(settings), QByteArray("[ColorFavoriteNames]\n0=\n2=Kept\n\n"
+                                                "[ColorFavorites]\n0=255\n1=16711680\n"));
+    }
+
+    // GIMP's names come back out of every format, and a GIMP palette written reads back named.
+    void namesGoThroughAGimpRoundTrip() {
+        const QTemporaryDir home;
+        const QString palette = home.path() + u"/tango.gpl"_s;
+        Write(palette, "GIMP Palette\nName: Tango Icons\nColumns: 3\n#\n252 233  79\tButter 1\n"
+                       "237 212   0\tButter 2\n196 160   0\n");
+        QCOMPARE(Run({u"--import-favourites"_s, palette}, home.path()).output,
+                 u"3 colours taken as favourites 1 to 3\n"_s);
+        const Ran gimp = Run({u"--favourites"_s, u"GPL"_s}, home.path());
+        QCOMPARE(gimp.status, 0);
+        QVERIFY2(gimp.output.contains(u"252 233  79\tButter 1\n237 212   0\tButter 2\n"
+                                      "196 160   0\tFavourite 3\n"_s),
+                 qPrintable(gimp.output));
+        QVERIFY(Run({u"--favourites"_s, u"css"_s}, home.path())
+                    .output.contains(u"  --Butter\\ 1: #FCE94F;\n  --Butter\\ 2: #EDD400;\n"
+                                     "  --lumivik-favourite-3: #C4A000;\n"_s));
+        QVERIFY(Run({u"--favourites"_s, u"json"_s}, home.path())
+                    .output.contains(u"{\"name\": \"Butter 1\", \"color\": \"#FCE94F\"}"_s));
+
+        const QString exported = home.path() + u"/out.gpl"_s;
+        Write(exported, gimp.output.toUtf8());
+        Write(palette, "#000000\n#000000\n#000000\n");
+        QCOMPARE(Run({u"--import-favourites"_s, palette}, home.path()).status, 0);
+        QVERIFY(!Run({u"--favourites"_s, u"gpl"_s}, home.path()).output.contains(u"Butter"_s));
+        QCOMPARE(Run({u"--import-favourites"_s, exported}, home.path()).status, 0);
+        QCOMPARE(Run({u"--favourites"_s, u"gpl"_s}, home.path()).output, gimp.output);
+    }
+
+    // A real stylesheet: its colour custom properties in file order, the rest skipped and counted.
+    void importsAStylesheet() {
+        const QTemporaryDir home;
+        const QString css = home.path() + u"/site.css"_s;
+        Write(css, "/* brand */ html { color: #333; }\n:root { --a: #112233; --b: #445566; }\n"
+                   ":root {\n  --spacing: 4px;\n  --c: oklch(62.8% 0.2577 29.23); /* red */\n"
+                   "  --glass: #FFFFFF80;\n}\n@media (prefers-color-scheme: dark) {\n"
+                   "  :root { --d: hsl(120deg 100% 25%); }\n}\n");
+        const Ran ran = Run({u"--import-favourites"_s, css}, home.path());
+        QCOMPARE(ran.status, 0);
+        QCOMPARE(ran.output, u"4 colours taken as favourites 1 to 4; 3 declarations skipped\n"_s);
+        QVERIFY(Run({u"--favourites"_s, u"css"_s}, home.path())
+                    .output.startsWith(u":root {\n  --a: #112233;\n  --b: #445566;\n"
+                                       "  --c: #FF0000;\n  --d: #008000;\n"_s));
+    }
+
+    // WCAG 2's contrast: the ratio cut to two decimals, four verdicts, the status from AA normal.
+    void contrast_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("errors");
+        QTest::newRow("#777777 on white fails AA by a little")
+            << QStringList{u"--contrast"_s, u"#777777"_s, u"white"_s} << 1
+            << u"4.47:1\nAA normal text (4.5:1): fail\nAA large text (3:1): pass\n"
+               "AAA normal text (7:1): fail\nAAA large text (4.5:1): fail\n"_s
+            << QString();
+        QTest::newRow("#767676 on white passes AA")
+            << QStringList{u"--contrast"_s, u"#767676"_s, u"#FFF"_s} << 0
+            << u"4.54:1\nAA normal text (4.5:1): pass\nAA large text (3:1): pass\n"
+               "AAA normal text (7:1): fail\nAAA large text (4.5:1): pass\n"_s
+            << QString();
+        QTest::newRow("black on white, = spelling")
+            << QStringList{u"--contrast=black"_s, u"rgb(255 255 255)"_s} << 0
+            << u"21.00:1\nAA normal text (4.5:1): pass\nAA large text (3:1): pass\n"
+               "AAA normal text (7:1): pass\nAAA large text (4.5:1): pass\n"_s
+            << QString();
+        QTest::newRow("the same colour twice")
+            << QStringList{u"--contrast"_s, u"navy"_s, u"#000080"_s} << 1
+            << u"1.00:1\nAA normal text (4.5:1): fail\nAA large text (3:1): fail\n"
+               "AAA normal text (7:1): fail\nAAA large text (4.5:1): fail\n"_s
+            << QString();
+        QTest::newRow("a colour it cannot read")
+            << QStringList{u"--contrast"_s, u"#000"_s, u"whit"_s} << 2 << QString()
+            << u"lumivik: \"whit\" is no colour"_s;
+        QTest::newRow("one colour only") << QStringList{u"--contrast"_s, u"#000"_s} << 2
+                                         << QString() << u"lumivik: --contrast takes two colours"_s;
+        QTest::newRow("three colours")
+            << QStringList{u"--contrast"_s, u"#000"_s, u"#111"_s, u"#222"_s} << 2 << QString()
+            << u"lumivik: --contrast takes two colours"_s;
+    }
+    void contrast() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        QFETCH(QString, errors);
+        const QTemporaryDir home;
+        const Ran ran = Run(arguments, home.path());
+        QCOMPARE(ran.status, status);
+        QCOMPARE(ran.output, output);
+        QVERIFY2(ran.errors.contains(errors), qPrintable(ran.errors));
     }
 
     void aBadPaletteChangesNothing_data() {
         QTest::addColumn<QByteArray>("content"); // "(fifo)", "(folder)", "(none)": no file
         QTest::addColumn<QString>("errors");
-        QTest::newRow("a bad line")
-            << QByteArray("#FF0000\n#00FF00\nteal\n") << u"palette, line 3: not a colour"_s;
+        QTest::newRow("a bad line") << QByteArray("#FF0000\n#00FF00\nteall\n")
+                                    << u"palette, line 3: not an opaque colour"_s;
         QTest::newRow("a bad GIMP line")
             << QByteArray("GIMP Palette\nName: x\n0 0 0\tBlack\n300 0 0\tRed\n")
             << u"palette, line 4: not three numbers"_s;

@@ -21,6 +21,7 @@ constexpr PackedColour Red = 0x0000FF;
 Command PickCommand(const QString& format = {}, bool copy = true) {
     Command command{.kind = Command::Kind::Pick,
                     .argument = {},
+                    .otherArgument = {},
                     .format = std::nullopt,
                     .palette = PaletteFormat::Gimp,
                     .copy = copy};
@@ -80,8 +81,6 @@ private slots:
             << QString() << QStringList{u"VB=True"_s} << Blueish << 18 << u"&H80000012&"_s;
         QTest::newRow("qb of a QuickBASIC colour")
             << u"qb"_s << QStringList() << Red << -1 << u"12"_s;
-        QTest::newRow("qb of a colour without a number: the window's text")
-            << u"qb"_s << QStringList() << Blueish << -1 << u"Qb färg(n/a)"_s;
     }
     void codeOfAPick() {
         QFETCH(QString, format);
@@ -100,6 +99,21 @@ private slots:
         QCOMPARE(RunPick(PickCommand(format), fake.Services()), 0);
         QCOMPARE(fake.clipboard.texts, QStringList{code});
         QCOMPARE(fake.settings.Writes(), QStringList());
+    }
+
+    // A colour without a code in the format: nothing copied, status 3.
+    void noCodeNothingCopied_data() {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("qb without a QuickBASIC number") << u"qb"_s;
+        QTest::newRow("name without a CSS name") << u"name"_s;
+    }
+    void noCodeNothingCopied() {
+        QFETCH(QString, format);
+        FakePlatform fake;
+        fake.screenHidden = true;
+        Soon([&] { fake.desktopPicker.Respond({.colour = Blueish, .failure = {}}); });
+        QCOMPARE(RunPick(PickCommand(format), fake.Services()), 3);
+        QCOMPARE(fake.clipboard.texts, QStringList());
     }
 
     void endOfADesktopPick_data() {

@@ -62,9 +62,10 @@ offered() {
 [[ $(bash -c "source '$completion'; complete -p lumivik") == *"-F _lumivik lumivik" ]] ||
     fail "the completion is not bound to lumivik"
 [[ $(offered --fo) == "--format" ]] || fail "--fo completes to '$(offered --fo)'"
-[[ $(offered --format "") == "dec hex html long qb rgb vb" ]] || fail "--format offers '$(offered --format "")'"
+[[ $(offered --format "") == "colorref dec delphi dotnet hex hsl html long name oklch qb rgb vb win32" ]] || fail "--format offers '$(offered --format "")'"
 [[ $(offered --favourites j) == "json" ]] || fail "--favourites j offers '$(offered --favourites j)'"
 [[ -z $(offered --codes "") ]] || fail "--codes offers '$(offered --codes "")'"
+[[ -z $(offered --contrast "") ]] || fail "--contrast offers '$(offered --contrast "")'"
 # Every option the program lists is offered.
 options=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/lumivik" --help 2>/dev/null |
     grep -o -- '--[a-z-]*' | sort -u)

@@ -2,7 +2,8 @@
 # lumivik --pick on X11, as a keyboard shortcut runs it: no window, the pick armed at once. A
 # click on a known pixel prints its code in the format asked for, or in the one the settings
 # copy, and the clipboard holds it after the program has ended; arrows then Enter take the
-# nudged pixel; Escape and a right click cancel with status 1 and print nothing; --no-copy
+# nudged pixel; Escape and a right click cancel with status 1 and print nothing; a colour
+# without a code in the format asked for prints and copies nothing, with status 3; --no-copy
 # leaves the clipboard as it was; the settings file stays as it is; without a display, status 2
 # and one line saying why.
 source "$(dirname "$0")/lib.sh"
@@ -72,7 +73,7 @@ html - 28 #FF0000
 long - 20 &033023
 vb - 20 &H000080FF&
 qb - 28 12
-qb - 20 Qb_färg(n/a)
+name - 28 red
 rgb - 20 rgb(255,_128,_0)
 dec - 20 255,128,0
 HEX Html 28 #FF0000
@@ -103,6 +104,18 @@ for cancel in "key Escape" "click 3"; do
     ((PICK_STATUS == 1)) || fail "$cancel: status $PICK_STATUS, expected 1"
     [[ ! -s $PICK_OUT ]] || fail "$cancel: printed '$(cat "$PICK_OUT")'"
     [[ $(clipboard) == "before the cancel" ]] || fail "$cancel: the clipboard holds '$(clipboard)'"
+done
+
+# A colour without a code in the format: status 3, nothing printed or copied, one line why.
+for format in qb name; do
+    pick_start 20 20 --format "$format"
+    xdotool click 1
+    pick_wait
+    ((PICK_STATUS == 3)) || fail "--format $format of orange: status $PICK_STATUS, expected 3"
+    [[ ! -s $PICK_OUT ]] || fail "--format $format of orange: printed '$(cat "$PICK_OUT")'"
+    grep -q "#FF8000 has no" "$PICK_ERR" || fail "--format $format of orange: said '$(cat "$PICK_ERR")'"
+    [[ $(clipboard) == "before the cancel" ]] ||
+        fail "--format $format of orange: the clipboard holds '$(clipboard)'"
 done
 
 # --no-copy prints the code and leaves the clipboard as it was.
