@@ -19,6 +19,19 @@ const SavedOption OptionKeys[] = {{CodeOption::Decimal, DecimalKey, false},
                                   {CodeOption::Html, HtmlKey, false},
                                   {CodeOption::VB, VBKey, false}};
 
+// Whether the store has a name for favourite index: something other than nothing or an empty
+// text, which it may then need told that the name is gone.
+bool HoldsName(SettingsStore& store, int index) {
+    try {
+        return !store
+                    .ReadSetting(ProgramTitle(), FavouriteNamesSection, FavouriteKey(index),
+                                 QString())
+                    .isEmpty();
+    } catch (const SettingsStoreError&) {
+        return true;
+    }
+}
+
 } // namespace
 
 PackedColour FavouriteDefault(int index) {
@@ -80,13 +93,17 @@ QStringList LoadSettings(SettingsStore& store, SavedControls& controls) {
         } catch (const RuntimeError&) {
         } catch (const SettingsStoreError&) {
         }
-        unloadable.append(key);
+        // A name's key is a favourite's too.
+        unloadable.append(section == FavouriteNamesSection ? section + QLatin1Char('/') + key
+                                                           : key);
         apply(defaultText);
     };
 
     for (int i = 0; i < SavedFavouriteCount; ++i) {
         load(FavouritesSection, FavouriteKey(i), DecimalText(FavouriteDefault(i)),
              [&](const QString& text) { controls.SetFavourite(i, ReadColour(text)); });
+        load(FavouriteNamesSection, FavouriteKey(i), QString(),
+             [&](const QString& text) { controls.SetFavouriteName(i, text); });
     }
     load(OptionsSection, DigitCountKey, QStringLiteral("6"),
          [&](const QString& text) { controls.SetDigitCount(text); });
@@ -107,6 +124,11 @@ void SaveSettings(SettingsStore& store, const SavedControls& controls) {
     QList<SettingText> texts;
     for (int i = 0; i < SavedFavouriteCount; ++i)
         texts.append({FavouritesSection, FavouriteKey(i), DecimalText(controls.Favourite(i))});
+    for (int i = 0; i < SavedFavouriteCount; ++i) {
+        const QString name = controls.FavouriteName(i);
+        if (!name.isEmpty() || HoldsName(store, i))
+            texts.append({FavouriteNamesSection, FavouriteKey(i), name});
+    }
     texts.append({OptionsSection, CurrentColourKey, DecimalText(controls.CurrentColour())});
     texts.append({OptionsSection, AutoCopyKey, DecimalText(controls.AutoCopy())});
     for (const SavedOption& option : OptionKeys)

@@ -6,6 +6,8 @@ namespace lumivik {
 
 // The sections and keys of the settings store, as the file has always named them.
 inline const QString FavouritesSection = QStringLiteral("ColorFavorites");
+// A favourite's name, under the favourite's own key; a missing key or an empty text is no name.
+inline const QString FavouriteNamesSection = QStringLiteral("ColorFavoriteNames");
 inline const QString OptionsSection = QStringLiteral("ColorSettings");
 inline const QString CurrentColourKey = QStringLiteral("Current Color");
 inline const QString AutoCopyKey = QStringLiteral("AutoCopy");

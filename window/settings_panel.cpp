@@ -23,6 +23,10 @@ public:
     void SetFavourite(int index, PackedColour colour) override {
         Swatch(index)->SetBackColour(colour);
     }
+    QString FavouriteName(int index) const override { return Swatch(index)->Title(); }
+    void SetFavouriteName(int index, const QString& name) override {
+        Swatch(index)->SetTitle(name);
+    }
     PackedColour CurrentColour() const override { return panel_.current_.CurrentColor(); }
     void MakeCurrent(PackedColour colour) override { panel_.current_.SetCurrentColor(colour); }
     int AutoCopy() const override { return panel_.chkAutoCopy->Value(); }

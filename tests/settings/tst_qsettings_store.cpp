@@ -54,6 +54,7 @@ struct LoadedControls : test::NumberedControls {
 // Controls that hold what loading gives them, as a window does, and take changes by key.
 struct HeldControls : SavedControls {
     std::array<PackedColour, SavedFavouriteCount> favourites{};
+    std::array<QString, SavedFavouriteCount> names{};
     PackedColour current = 0;
     int autoCopy = 0;
     std::array<bool, 4> options{};
@@ -62,6 +63,10 @@ struct HeldControls : SavedControls {
     PackedColour Favourite(int index) const override { return favourites.at(std::size_t(index)); }
     void SetFavourite(int index, PackedColour colour) override {
         favourites.at(std::size_t(index)) = colour;
+    }
+    QString FavouriteName(int index) const override { return names.at(std::size_t(index)); }
+    void SetFavouriteName(int index, const QString& name) override {
+        names.at(std::size_t(index)) = name;
     }
     PackedColour CurrentColour() const override { return current; }
     void MakeCurrent(PackedColour colour) override { current = colour; }

@@ -124,6 +124,28 @@ private slots:
         QCOMPARE(State(f), expected);
     }
 
+    // The names go to the store with the favourites: a name dropped with its colour as an empty
+    // text, the others as they are; without names the save is as it was (the first close).
+    void namesAreSavedWithTheFavourites() {
+        WindowFixture f;
+        f.platform.settings.Store(u"ColorFavoriteNames"_s, u"11"_s, u"Butter 1"_s);
+        f.platform.settings.Store(u"ColorFavoriteNames"_s, u"12"_s, u"Sky Blue"_s);
+        f.Reopen();
+        f.Get<TextField>("decColor")->SetText(u"16711422"_s);
+        f.window->AsForm()
+            .Get<PictureBox>(u"picFavorite(11)"_s)
+            ->Drop(*f.Get<PictureBox>("picCurColor"), QPointF());
+        Close(f);
+        QCOMPARE(f.platform.settings.Writes().filter(u"ColorFavoriteNames/"_s),
+                 QStringList({u"ColorFavoriteNames/11="_s, u"ColorFavoriteNames/12=Sky Blue"_s}));
+        QCOMPARE(f.platform.settings.Stored(u"ColorFavorites"_s, u"11"_s), u"16711422"_s);
+
+        f.Reopen();
+        QCOMPARE(f.window->AsForm().Get<PictureBox>(u"picFavorite(11)"_s)->Title(), QString());
+        QCOMPARE(f.window->AsForm().Get<PictureBox>(u"picFavorite(12)"_s)->Title(), u"Sky Blue"_s);
+        QCOMPARE(f.untrapped, QStringList());
+    }
+
     void restoredSettings_data() {
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<QStringList>("changes"); // from the first-run state
