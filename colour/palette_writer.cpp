@@ -40,12 +40,18 @@ std::string Json(std::span<const PackedColour> colours) {
 
 } // namespace
 
+// In any letter case, as the code formats are taken.
 std::optional<PaletteFormat> ReadPaletteFormat(std::string_view name) {
-    if (name == "gpl")
+    std::string lower(name);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    if (lower == "gpl")
         return PaletteFormat::Gimp;
-    if (name == "css")
+    if (lower == "css")
         return PaletteFormat::Css;
-    if (name == "json")
+    if (lower == "json")
         return PaletteFormat::Json;
     return std::nullopt;
 }

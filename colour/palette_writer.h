@@ -13,7 +13,8 @@ enum class PaletteFormat { Gimp, Css, Json };
 
 inline constexpr std::string_view PaletteFormatNames = "gpl, css, json";
 
-// The format of a name as the command line takes it (gpl, css or json); nothing for another.
+// The format of a name as the command line takes it (gpl, css or json, in any letter case);
+// nothing for another.
 std::optional<PaletteFormat> ReadPaletteFormat(std::string_view name);
 
 // Plain colours as a palette file, "Favourite 1" onwards, codes red first:
