@@ -7,6 +7,7 @@ class Clipboard;
 class ClipboardReader;
 class PointerGrab;
 class DesktopColourPicker;
+class FileWatcher;
 class InputGrab;
 class ClipboardKeeper;
 class PointerMover;
@@ -40,6 +41,8 @@ struct Platform {
     // Whether a magnifier follows the pointer while a pick is armed: only where the screen is
     // read directly, one request for the whole area around the pointer (X11).
     bool magnifier = false;
+    // Tells the window when another program changed its settings file; none where nobody can.
+    FileWatcher* fileWatcher = nullptr;
 };
 
 } // namespace lumivik

@@ -114,7 +114,8 @@ Platform BackendBundle::Services() {
             .desktopPicker = desktopPicker_.get(),
             .pointer = pointer_.get(),
             .inputGrab = inputGrab_.get(),
-            .magnifier = dynamic_cast<X11ScreenReader*>(screen_.get()) != nullptr};
+            .magnifier = dynamic_cast<X11ScreenReader*>(screen_.get()) != nullptr,
+            .fileWatcher = &fileWatcher_};
 }
 
 } // namespace lumivik
