@@ -1,7 +1,9 @@
 #include "settings/saved_settings.h"
 
+#include <array>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include <QCoreApplication>
 
@@ -118,6 +120,55 @@ QStringList LoadSettings(SettingsStore& store, SavedControls& controls) {
     if (!unloadable.isEmpty())
         store.KeepUnusable(ProgramTitle());
     return unloadable;
+}
+
+QList<int> TakeOthersFavourites(SettingsStore& store, SavedControls& controls) {
+    struct Stored {
+        std::optional<SettingChange> colour;
+        std::optional<SettingChange> name;
+    };
+    std::array<Stored, SavedFavouriteCount> changed;
+    for (const SettingChange& change :
+         store.TakeOthersChanges(ProgramTitle(), {FavouritesSection, FavouriteNamesSection})) {
+        bool isIndex = false;
+        const int index = change.key.toInt(&isIndex);
+        if (!isIndex || FavouriteKey(index) != change.key || index < 0 ||
+            index >= SavedFavouriteCount)
+            continue;
+        Stored& stored = changed[static_cast<std::size_t>(index)];
+        (change.section == FavouritesSection ? stored.colour : stored.name) = change;
+    }
+    // What loading made of a text: a text it could not use gave the default.
+    const auto loadedColour = [](int index, const QString& text) {
+        try {
+            return ReadColour(text);
+        } catch (const RuntimeError&) {
+            return FavouriteDefault(index);
+        }
+    };
+    QList<int> taken;
+    for (int i = 0; i < SavedFavouriteCount; ++i) {
+        const Stored& stored = changed[static_cast<std::size_t>(i)];
+        bool took = false;
+        if (stored.colour) {
+            // The window's own colour keeps its own name with it.
+            if (controls.Favourite(i) != loadedColour(i, stored.colour->before))
+                continue;
+            try {
+                controls.SetFavourite(i, ReadColour(stored.colour->after));
+                took = true;
+            } catch (const RuntimeError&) {
+                continue;
+            }
+        }
+        if (stored.name && controls.FavouriteName(i) == stored.name->before) {
+            controls.SetFavouriteName(i, stored.name->after);
+            took = true;
+        }
+        if (took)
+            taken.append(i);
+    }
+    return taken;
 }
 
 void SaveSettings(SettingsStore& store, const SavedControls& controls) {

@@ -65,6 +65,13 @@ QStringList LoadSettings(SettingsStore& store, SavedControls& controls);
 // that the store refuses throws SettingsStoreError, and every key keeps what was stored before.
 void SaveSettings(SettingsStore& store, const SavedControls& controls);
 
+// Takes into the controls the favourites and names that another writer stored since the store
+// last read or wrote them (an import, another window's save), but only where this window has
+// not changed them itself: a favourite whose colour differs from what the store held keeps its
+// colour and its name, and a name that differs stays too. A text that cannot be loaded leaves
+// its favourite as it is. Returns the indexes taken, ascending.
+QList<int> TakeOthersFavourites(SettingsStore& store, SavedControls& controls);
+
 // The texts as stored: signed decimal, "True"/"False". The readings throw RuntimeError for a
 // text that is no such value.
 QString DecimalText(std::int32_t value);

@@ -1,5 +1,6 @@
 #include "window/settings_panel.h"
 
+#include "platform/file_watcher.h"
 #include "platform/question_box.h"
 #include "platform/reports.h"
 #include "settings/saved_settings.h"
@@ -61,7 +62,7 @@ private:
 
 SettingsPanel::SettingsPanel(Form& form, SettingsStore& store, QuestionBox& questions,
                              CurrentColourPanel& current)
-    : store_(store), questions_(questions), window_(form.Window()), current_(current),
+    : form_(form), store_(store), questions_(questions), window_(form.Window()), current_(current),
       chkAutoCopy(DesignedControl<CheckBox>(form, "chkAutoCopy")),
       optDecimal(DesignedControl<OptionButton>(form, "optDecimal")),
       optHex(DesignedControl<OptionButton>(form, "optHex")),
@@ -79,6 +80,21 @@ void SettingsPanel::LoadSettings() {
             << QStringLiteral("the saved setting \"%1\" cannot be loaded; its default is used")
                    .arg(key);
     }
+    ReportSettingsNotes();
+}
+
+void SettingsPanel::FollowOtherWriters(FileWatcher* watcher) {
+    const QString fileName = store_.SettingsFile(ProgramTitle());
+    if (!watcher || fileName.isEmpty())
+        return;
+    watcher->Watch(fileName, [this] {
+        form_.Dispatch(QStringLiteral("settings file change"), [this] { SettingsFile_Change(); });
+    });
+}
+
+void SettingsPanel::SettingsFile_Change() {
+    SettingsControls controls(*this);
+    lumivik::TakeOthersFavourites(store_, controls);
     ReportSettingsNotes();
 }
 

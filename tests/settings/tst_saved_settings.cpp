@@ -371,6 +371,63 @@ private slots:
         QCOMPARE(loaded.names, saved.names);
     }
 
+    // Another writer's favourites come in where the window still shows what the store held;
+    // where the window changed a colour, that colour and its name stay. The controls hold
+    // favourite 3 as 1000 named "Ochre" and favourite 4 as 2000 (or its default) without a name.
+    void othersFavouritesAreTakenWhereTheWindowChangedNothing_data() {
+        QTest::addColumn<QStringList>("changes"); // "section key before after", _ for empty
+        QTest::addColumn<bool>("defaultIn4");
+        QTest::addColumn<QStringList>("shown"); // favourites 3 and 4 as "colour name"
+        QTest::addColumn<QList<int>>("taken");
+        const QString as3 = u"1000 Ochre"_s;
+        const QString as4 = u"2000 "_s;
+        QTest::newRow("nothing changed")
+            << QStringList() << false << QStringList{as3, as4} << QList<int>();
+        QTest::newRow("a colour another writer stored")
+            << QStringList{u"ColorFavorites 4 2000 255"_s} << false << QStringList{as3, u"255 "_s}
+            << QList<int>{4};
+        QTest::newRow("a colour and its name")
+            << QStringList{u"ColorFavorites 3 1000 65280"_s, u"ColorFavoriteNames 3 Ochre Lime"_s}
+            << false << QStringList{u"65280 Lime"_s, as4} << QList<int>{3};
+        QTest::newRow("a name alone") << QStringList{u"ColorFavoriteNames 4 _ Sky"_s} << false
+                                      << QStringList{as3, u"2000 Sky"_s} << QList<int>{4};
+        QTest::newRow("the window's own colour stays, with its name")
+            << QStringList{u"ColorFavorites 3 999 65280"_s, u"ColorFavoriteNames 3 Ochre Lime"_s}
+            << false << QStringList{as3, as4} << QList<int>();
+        QTest::newRow("the window's own name stays")
+            << QStringList{u"ColorFavoriteNames 3 Umber Lime"_s} << false << QStringList{as3, as4}
+            << QList<int>();
+        QTest::newRow("a text that could not be loaded, shown as the default, is replaced")
+            << QStringList{u"ColorFavorites 4 x 255"_s} << true << QStringList{as3, u"255 "_s}
+            << QList<int>{4};
+        QTest::newRow("a colour that cannot be loaded is left out, and its name with it")
+            << QStringList{u"ColorFavorites 4 2000 blue"_s, u"ColorFavoriteNames 4 _ Blue"_s}
+            << false << QStringList{as3, as4} << QList<int>();
+        QTest::newRow("keys of no favourite")
+            << QStringList{u"ColorFavorites 15 0 255"_s, u"ColorFavorites 04 2000 255"_s} << false
+            << QStringList{as3, as4} << QList<int>();
+    }
+    void othersFavouritesAreTakenWhereTheWindowChangedNothing() {
+        QFETCH(QStringList, changes);
+        QFETCH(bool, defaultIn4);
+        QFETCH(QStringList, shown);
+        QFETCH(QList<int>, taken);
+        FakeSettingsStore store;
+        for (const QString& change : changes) {
+            const QStringList parts = change.split(u' ');
+            const auto text = [](const QString& part) { return part == u"_"_s ? u""_s : part; };
+            store.othersChanges.append({parts[0], parts[1], text(parts[2]), text(parts[3])});
+        }
+        LoggingControls controls;
+        controls.favourites[3] = 1000;
+        controls.names[3] = u"Ochre"_s;
+        controls.favourites[4] = defaultIn4 ? QbPalette[5] : 2000;
+        QCOMPARE(TakeOthersFavourites(store, controls), taken);
+        QCOMPARE(store.log, QStringList{u"others ColorFavorites,ColorFavoriteNames"_s});
+        QCOMPARE(QString::number(controls.favourites[3]) + u' ' + controls.names[3], shown[0]);
+        QCOMPARE(QString::number(controls.favourites[4]) + u' ' + controls.names[4], shown[1]);
+    }
+
     // Every key keeps what the store held before.
     void aRefusedSaveStoresNothing() {
         FakeSettingsStore store;
