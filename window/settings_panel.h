@@ -30,14 +30,17 @@ public:
     // form's event boundary. Nothing where no watch can be kept or the store keeps no file.
     void FollowOtherWriters(FileWatcher* watcher);
     void SaveSettings();
-    // Saves at a close; a save that fails asks the user whether to try again.
+    // Saves at a close; a save that fails asks the user whether to try again, or with nobody
+    // to ask is tried again for a few seconds.
     void SaveSettingsAtClose();
-    // From now on a failed save is only reported, as at a signal with nobody to ask. True where
+    // From now on a failed save is tried again for a while and then only reported, as at a
+    // signal with nobody to ask. True where
     // a question was open: it is dismissed, and the close it held up goes on.
     bool AskNoMore();
 
 private:
     class SettingsControls;
+    void SaveSettingsUnattended();
     // Passes on what the settings store met, one line each.
     void ReportSettingsNotes();
     void SettingsFile_Change();

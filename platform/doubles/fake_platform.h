@@ -173,6 +173,7 @@ public:
     }
 
     std::vector<ScreenRect> Monitors() override { return monitors; }
+    bool ReadsAreas() const override { return readsAreas; }
 
     // Moves the pointer onto a pixel of the given colour.
     void PointAt(int x, int y, PackedColour colour) {
@@ -187,6 +188,8 @@ public:
     std::map<std::pair<int, int>, PackedColour> pixels;
     // None: the reader does not tell, as readers other than the direct X11 one.
     std::vector<ScreenRect> monitors;
+    // A magnifier follows the pointer, as with the direct X11 reader.
+    bool readsAreas = true;
 
     bool picking = false;
     int picksBegun = 0;
@@ -288,7 +291,6 @@ public:
                 .desktopPicker = screenHidden ? &desktopPicker : nullptr,
                 .pointer = &pointer,
                 .inputGrab = screenHidden ? nullptr : &inputGrab,
-                .magnifier = magnifier,
                 .fileWatcher = &fileWatcher};
     }
 
@@ -307,8 +309,6 @@ public:
     FakeScreenReader screen;
     NullScreenReader noScreen;
     FakePointerMover pointer;
-    // The window shows its magnifier as it does on X11.
-    bool magnifier = true;
     FakeRandomSource random;
     FakeSettingsStore settings;
     FakePointerGrab pointerGrab;
