@@ -1,7 +1,6 @@
 // What reaches standard error besides our own lines: in the command line's modes Qt's messages
 // stay out unless QT_LOGGING_RULES asks for them, while the window keeps them. Run on an X
 // display that is not there, so that Qt has something to say before it gives up.
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,12 +9,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A display number that no X server here answers on.
+// A display number far above those that servers take (from :0 up, and the scenarios' own
+// private ones), so that nothing answers there.
 QString MissingDisplay() {
-    int number = 68;
-    while (QFile::exists(u"/tmp/.X11-unix/X%1"_s.arg(number)))
-        ++number;
-    return u":%1"_s.arg(number);
+    return u":4711"_s;
 }
 
 } // namespace
