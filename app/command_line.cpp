@@ -1,7 +1,9 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 #include <QCommandLineParser>
 
@@ -213,7 +215,47 @@ CommandLine ReadCommand(const QCommandLineParser& parser, const Options& options
     return {std::nullopt, command};
 }
 
+// The options that QGuiApplication and QApplication take for themselves, with one dash or two;
+// those with a value take the next argument as well unless it follows an "=".
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"geometry", true},      {"qwindowtitle", true},
+    {"title", true},         {"qwindowicon", true},
+    {"icon", true},          {"session", true},
+    {"display", true},       {"name", true},
+    {"visual", true},        {"style", true},
+    {"stylesheet", true},    {"dialogs", true},
+    {"fontengine", true},    {"reverse", false},
+    {"widgetcount", false},  {"nograb", false},
+    {"dograb", false},       {"sync", false},
+    {"testability", false},
+};
+
 } // namespace
+
+bool UsesTheCommandLine(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument.size() < 2 || argument[0] != '-')
+            return true;
+        argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const auto* option = std::find_if(std::begin(QtOptions), std::end(QtOptions),
+                                          [name](const QtOption& qt) { return qt.name == name; });
+        if (option == std::end(QtOptions))
+            return true;
+        if (option->takesValue && equals == std::string_view::npos)
+            ++i;
+    }
+    return false;
+}
 
 CommandLine ReadCommandLine(const QCoreApplication& app) {
     QCommandLineParser parser;

@@ -30,4 +30,9 @@ struct CommandLine {
 // reads the commands. Neither a status nor a command: the window opens.
 CommandLine ReadCommandLine(const QCoreApplication& app);
 
+// Whether the arguments, as main() has them before Qt takes its own, hold anything but Qt's own
+// options (-platform, -style, -session and the like): then the command line answers, in place of
+// the window or with a refusal.
+bool UsesTheCommandLine(int argc, const char* const* argv);
+
 } // namespace lumivik

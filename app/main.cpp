@@ -8,6 +8,7 @@
 #include "app/colour_commands.h"
 #include "app/command_line.h"
 #include "app/pick_command.h"
+#include "app/qt_messages.h"
 #include "app/qt_translation.h"
 #include "app/termination_signals.h"
 #include "platform/loader/platform_loader.h"
@@ -26,26 +27,6 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-QtMessageHandler standardHandler = nullptr;
-
-// Qt ends with an abort when its display cannot be opened; end plainly instead. A message
-// handler cannot log itself, so it hands the report to the standard handler as the report
-// category would.
-void ReportStartFailure(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type != QtFatalMsg) {
-        standardHandler(type, context, message);
-        return;
-    }
-    if (lumivik::Reports().isCriticalEnabled()) {
-        const QMessageLogContext reports(nullptr, 0, nullptr, lumivik::Reports().categoryName());
-        const QString display = qEnvironmentVariable("DISPLAY");
-        standardHandler(QtCriticalMsg, reports,
-                        QStringLiteral("cannot open the display") +
-                            (display.isEmpty() ? QString() : QLatin1Char(' ') + display));
-    }
-    std::_Exit(2);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -56,9 +37,11 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     else
         lumivik::PreferWayland();
-    standardHandler = qInstallMessageHandler(ReportStartFailure);
+    lumivik::InstallQtMessageHandler();
+    if (lumivik::UsesTheCommandLine(argc, argv))
+        lumivik::KeepQtQuietOnTheCommandLine();
     QApplication app(argc, argv);
-    qInstallMessageHandler(standardHandler);
+    lumivik::QtHasStarted();
     // The settings live under these two names: they must not change.
     QApplication::setOrganizationName(QStringLiteral("Lumivik"));
     QApplication::setApplicationName(QStringLiteral("Lumivik"));

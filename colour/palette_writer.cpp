@@ -106,6 +106,7 @@ std::string Json(std::span<const PaletteColour> colours) {
 
 } // namespace
 
+// In any letter case, as the code formats are taken.
 std::optional<PaletteFormat> ReadPaletteFormat(std::string_view name) {
     if (SameIgnoringCase(name, "gpl"))
         return PaletteFormat::Gimp;

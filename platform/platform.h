@@ -7,6 +7,7 @@ class Clipboard;
 class ClipboardReader;
 class PointerGrab;
 class DesktopColourPicker;
+class FileWatcher;
 class InputGrab;
 class ClipboardKeeper;
 class PointerMover;
@@ -37,6 +38,8 @@ struct Platform {
     PointerMover* pointer = nullptr;
     // Set where a pick without the main window can grab the pointer and keyboard itself (X11).
     InputGrab* inputGrab = nullptr;
+    // Tells the window when another program changed its settings file; none where nobody can.
+    FileWatcher* fileWatcher = nullptr;
 };
 
 } // namespace lumivik

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 
 #include "settings/file_replacement.h"
 #include "settings/settings_lock.h"
@@ -232,6 +233,57 @@ QStringList QSettingsStore::TakeNotes() {
     QStringList notes;
     notes.swap(notes_);
     return notes;
+}
+
+QString QSettingsStore::SettingsFile(const QString& application) const {
+    return FileName(application);
+}
+
+// The file as it is now, read from a copy outside its folder: QSettings keeps what it read of
+// a file by its name for as long as its size and time stay the same, which a save within the
+// same millisecond would fool, and a copy beside it would wake the watch on the folder again.
+// No lock: every writer replaces the file by a rename, so what is read is one whole file.
+QList<SettingChange> QSettingsStore::TakeOthersChanges(const QString& application,
+                                                       const QStringList& sections) {
+    Loaded& loaded = Load(application);
+    if (!loaded.known || loaded.neverWrite)
+        return {};
+    const ExaminedFile file = FileReplacement::Examine(FileName(application), LargestFile);
+    if (file.kind != ExaminedFile::Regular || !IsUtf8(file.content))
+        return {};
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(file.content) != file.content.size() || !copy.flush())
+        return {};
+    QSettings settings(copy.fileName(), QSettings::IniFormat);
+    const QStringList paths = settings.allKeys();
+    if (settings.status() != QSettings::NoError)
+        return {};
+    QList<SettingChange> changes;
+    for (const QString& path : paths) {
+        const qsizetype slash = path.indexOf(QLatin1Char('/'));
+        if (slash < 0 || !sections.contains(path.left(slash)))
+            continue;
+        const QVariant value = settings.value(path);
+        // What is no text (a hand-typed list) is nobody's save: it is left for loading to judge.
+        if (value.typeId() != QMetaType::QString)
+            continue;
+        const QString text = value.toString();
+        QString before;
+        if (const auto held = loaded.values.constFind(path); held != loaded.values.constEnd()) {
+            if (held->typeId() == QMetaType::QString && held->toString() == text)
+                continue;
+            before = held->toString();
+        } else if (const auto read = loaded.defaults.constFind(path);
+                   read != loaded.defaults.constEnd()) {
+            if (*read == text)
+                continue;
+            before = *read;
+        }
+        changes.append({path.left(slash), path.mid(slash + 1), before, text});
+        loaded.values.insert(path, text);
+        loaded.defaults.remove(path);
+    }
+    return changes;
 }
 
 // Whether the text is other than what this copy read under its key or last wrote there.

@@ -30,7 +30,8 @@ class FileReplacement;
 // held something unusable is kept once as <file>.bak before it is first written over; one that
 // could not be read at all is written afresh with every text. A file kept as a link stays one:
 // the save writes the file it names, made afresh where it is not there yet and refused where its
-// folder is missing.
+// folder is missing. While a copy is open it can read the file again to take what other copies
+// saved meanwhile (TakeOthersChanges): those texts then count as its own reading.
 class QSettingsStore : public SettingsStore {
 public:
     QString ReadSetting(const QString& application, const QString& section, const QString& key,
@@ -38,6 +39,9 @@ public:
     void WriteSettings(const QString& application, const QList<SettingText>& texts) override;
     void KeepUnusable(const QString& application) override;
     QStringList TakeNotes() override;
+    QString SettingsFile(const QString& application) const override;
+    QList<SettingChange> TakeOthersChanges(const QString& application,
+                                           const QStringList& sections) override;
 
 private:
     struct Loaded {

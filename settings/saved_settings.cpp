@@ -1,7 +1,9 @@
 #include "settings/saved_settings.h"
 
+#include <array>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include <QCoreApplication>
 
@@ -18,6 +20,19 @@ const SavedOption OptionKeys[] = {{CodeOption::Decimal, DecimalKey, false},
                                   {CodeOption::Hexadecimal, HexadecimalKey, true},
                                   {CodeOption::Html, HtmlKey, false},
                                   {CodeOption::VB, VBKey, false}};
+
+// Whether the store has a name for favourite index: something other than nothing or an empty
+// text, which it may then need told that the name is gone.
+bool HoldsName(SettingsStore& store, int index) {
+    try {
+        return !store
+                    .ReadSetting(ProgramTitle(), FavouriteNamesSection, FavouriteKey(index),
+                                 QString())
+                    .isEmpty();
+    } catch (const SettingsStoreError&) {
+        return true;
+    }
+}
 
 } // namespace
 
@@ -80,13 +95,17 @@ QStringList LoadSettings(SettingsStore& store, SavedControls& controls) {
         } catch (const RuntimeError&) {
         } catch (const SettingsStoreError&) {
         }
-        unloadable.append(key);
+        // A name's key is a favourite's too.
+        unloadable.append(section == FavouriteNamesSection ? section + QLatin1Char('/') + key
+                                                           : key);
         apply(defaultText);
     };
 
     for (int i = 0; i < SavedFavouriteCount; ++i) {
         load(FavouritesSection, FavouriteKey(i), DecimalText(FavouriteDefault(i)),
              [&](const QString& text) { controls.SetFavourite(i, ReadColour(text)); });
+        load(FavouriteNamesSection, FavouriteKey(i), QString(),
+             [&](const QString& text) { controls.SetFavouriteName(i, text); });
     }
     load(OptionsSection, DigitCountKey, QStringLiteral("6"),
          [&](const QString& text) { controls.SetDigitCount(text); });
@@ -103,10 +122,64 @@ QStringList LoadSettings(SettingsStore& store, SavedControls& controls) {
     return unloadable;
 }
 
+QList<int> TakeOthersFavourites(SettingsStore& store, SavedControls& controls) {
+    struct Stored {
+        std::optional<SettingChange> colour;
+        std::optional<SettingChange> name;
+    };
+    std::array<Stored, SavedFavouriteCount> changed;
+    for (const SettingChange& change :
+         store.TakeOthersChanges(ProgramTitle(), {FavouritesSection, FavouriteNamesSection})) {
+        bool isIndex = false;
+        const int index = change.key.toInt(&isIndex);
+        if (!isIndex || FavouriteKey(index) != change.key || index < 0 ||
+            index >= SavedFavouriteCount)
+            continue;
+        Stored& stored = changed[static_cast<std::size_t>(index)];
+        (change.section == FavouritesSection ? stored.colour : stored.name) = change;
+    }
+    // What loading made of a text: a text it could not use gave the default.
+    const auto loadedColour = [](int index, const QString& text) {
+        try {
+            return ReadColour(text);
+        } catch (const RuntimeError&) {
+            return FavouriteDefault(index);
+        }
+    };
+    QList<int> taken;
+    for (int i = 0; i < SavedFavouriteCount; ++i) {
+        const Stored& stored = changed[static_cast<std::size_t>(i)];
+        bool took = false;
+        if (stored.colour) {
+            // The window's own colour keeps its own name with it.
+            if (controls.Favourite(i) != loadedColour(i, stored.colour->before))
+                continue;
+            try {
+                controls.SetFavourite(i, ReadColour(stored.colour->after));
+                took = true;
+            } catch (const RuntimeError&) {
+                continue;
+            }
+        }
+        if (stored.name && controls.FavouriteName(i) == stored.name->before) {
+            controls.SetFavouriteName(i, stored.name->after);
+            took = true;
+        }
+        if (took)
+            taken.append(i);
+    }
+    return taken;
+}
+
 void SaveSettings(SettingsStore& store, const SavedControls& controls) {
     QList<SettingText> texts;
     for (int i = 0; i < SavedFavouriteCount; ++i)
         texts.append({FavouritesSection, FavouriteKey(i), DecimalText(controls.Favourite(i))});
+    for (int i = 0; i < SavedFavouriteCount; ++i) {
+        const QString name = controls.FavouriteName(i);
+        if (!name.isEmpty() || HoldsName(store, i))
+            texts.append({FavouriteNamesSection, FavouriteKey(i), name});
+    }
     texts.append({OptionsSection, CurrentColourKey, DecimalText(controls.CurrentColour())});
     texts.append({OptionsSection, AutoCopyKey, DecimalText(controls.AutoCopy())});
     for (const SavedOption& option : OptionKeys)

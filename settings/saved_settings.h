@@ -27,6 +27,9 @@ public:
     virtual ~SavedControls() = default;
     virtual PackedColour Favourite(int index) const = 0;
     virtual void SetFavourite(int index, PackedColour colour) = 0;
+    // Empty for a favourite without a name.
+    virtual QString FavouriteName(int index) const = 0;
+    virtual void SetFavouriteName(int index, const QString& name) = 0;
     virtual PackedColour CurrentColour() const = 0;
     virtual void MakeCurrent(PackedColour colour) = 0;
     virtual int AutoCopy() const = 0;
@@ -50,16 +53,24 @@ PackedColour FavouriteDefault(int index);
 // at each read and write.
 QString ProgramTitle();
 
-// Restores the favourites, the digit count, the current colour, automatic copying and the code
-// options, in this order. The digit count comes before the colour so that the first Long code
-// already has the saved width. A value that cannot be loaded (no number, out of range, not a
-// Boolean, no text) gives way to its key's default and loading goes on; the keys so affected
+// Restores the favourites with their names, the digit count, the current colour, automatic copying
+// and the code options, in this order. The digit count comes before the colour so that the first
+// Long code already has the saved width. A value that cannot be loaded (no number, out of range,
+// not a Boolean, no text) gives way to its key's default and loading goes on; the keys so affected
 // are returned, each once, and the store keeps what it holds before it next writes over it.
 QStringList LoadSettings(SettingsStore& store, SavedControls& controls);
 
-// Writes all twenty-two values in one write. A write that the store refuses throws
-// SettingsStoreError, and every key keeps what was stored before.
+// Writes all twenty-two values in one write, with the favourites' names: a name only where
+// there is one or the store holds one, so that a file without names stays without them. A write
+// that the store refuses throws SettingsStoreError, and every key keeps what was stored before.
 void SaveSettings(SettingsStore& store, const SavedControls& controls);
+
+// Takes into the controls the favourites and names that another writer stored since the store
+// last read or wrote them (an import, another window's save), but only where this window has
+// not changed them itself: a favourite whose colour differs from what the store held keeps its
+// colour and its name, and a name that differs stays too. A text that cannot be loaded leaves
+// its favourite as it is. Returns the indexes taken, ascending.
+QList<int> TakeOthersFavourites(SettingsStore& store, SavedControls& controls);
 
 // The texts as stored: signed decimal, "True"/"False". The readings throw RuntimeError for a
 // text that is no such value.

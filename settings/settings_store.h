@@ -32,6 +32,16 @@ struct SettingText {
     QString text;
 };
 
+// A text another writer stored: what this store held under the key before (what it read, the
+// default it was read with where nothing was stored, or what it last wrote; null where it never
+// read the key), and what is stored now.
+struct SettingChange {
+    QString section;
+    QString key;
+    QString before;
+    QString after;
+};
+
 // A per-user store of texts, each addressed by application, section and key. What is stored
 // for an application is read once, at its first read.
 class SettingsStore {
@@ -52,6 +62,18 @@ public:
     virtual void KeepUnusable(const QString& application) = 0;
     // What reading or writing met that the user should hear of, one line each, each given once.
     virtual QStringList TakeNotes() = 0;
+
+    // The file that holds the application's texts, for a watch on it; empty for a store that
+    // keeps them in no file (it then has no other writers to tell of).
+    virtual QString SettingsFile(const QString& /*application*/) const { return {}; }
+    // Reads what is stored afresh and gives, key by key, what another writer stored in the
+    // sections named since this store read or last wrote it. From then on this store holds
+    // those texts as its own: a later write leaves them as they are unless it changes them.
+    // Nothing where the stored texts cannot be read now.
+    virtual QList<SettingChange> TakeOthersChanges(const QString& /*application*/,
+                                                   const QStringList& /*sections*/) {
+        return {};
+    }
 };
 
 } // namespace lumivik

@@ -127,7 +127,7 @@ private:
 };
 
 // A swatch that can be clicked is a button; the current colour, which can only be dragged, is
-// a picture. Both are described by their colour.
+// a picture. Both are described by their colour, and by their title where they have one.
 class AccessiblePictureBox : public AccessibleControl {
 public:
     explicit AccessiblePictureBox(QWidget* widget)
@@ -150,7 +150,13 @@ public:
     }
 
 protected:
-    QString Description() const override { return Box() ? ColourDescription(*Box()) : QString(); }
+    QString Description() const override {
+        const PictureBox* box = Box();
+        if (!box)
+            return {};
+        const QString colour = ColourDescription(*box);
+        return box->Title().isEmpty() ? colour : colour + QStringLiteral(", ") + box->Title();
+    }
 
 private:
     PictureBox* Box() const { return dynamic_cast<PictureBox*>(ControlHere()); }

@@ -136,6 +136,14 @@ void PictureBox::SetToolTip(const QString& text) {
     widget_->setToolTip(text);
 }
 
+void PictureBox::SetTitle(const QString& title) {
+    if (title == title_)
+        return;
+    title_ = title;
+    widget_->setToolTip(title);
+    AnnounceDescriptionChange(*widget_);
+}
+
 void PictureBox::Clicked() {
     Raise("click", onClick);
 }

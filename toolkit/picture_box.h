@@ -28,6 +28,10 @@ public:
     void SetBackColour(PackedColour colour);
     void SetForeColour(PackedColour colour);
     void SetToolTip(const QString& text);
+    // A title of the swatch's own (a favourite's name): its tool tip, and told to assistive tools
+    // after its colour. Empty, the swatch has none and shows and reads as without.
+    const QString& Title() const { return title_; }
+    void SetTitle(const QString& title);
     std::optional<PackedColour> BackColourProperty() const override { return backColour_; }
 
     void SetDragSource(bool automatic) { dragSource_ = automatic; }
@@ -51,6 +55,7 @@ private:
 
     PictureWidget* widget_;
     PackedColour backColour_ = 0;
+    QString title_;
     bool dragSource_ = false;
 };
 

@@ -34,12 +34,18 @@ void FavouritesPanel::picFavorite_Click(std::int16_t index) {
     current_.SetCurrentColor(picFavorite[static_cast<std::size_t>(index)]->BackColour());
 }
 
-// The source is known only generically: its name and back colour are read as properties.
+// The source is known only generically: its name and back colour are read as properties. A
+// favourite's name belongs to its colour: a new colour goes without it.
 void FavouritesPanel::picFavorite_DragDrop(std::int16_t index, Control& source, float, float) {
     if (source.Name() != QStringLiteral("picCurColor"))
         return;
-    if (const std::optional<PackedColour> colour = source.BackColourProperty())
-        picFavorite[static_cast<std::size_t>(index)]->SetBackColour(*colour);
+    const std::optional<PackedColour> colour = source.BackColourProperty();
+    if (!colour)
+        return;
+    PictureBox* swatch = picFavorite[static_cast<std::size_t>(index)];
+    if (*colour != swatch->BackColour())
+        swatch->SetTitle(QString());
+    swatch->SetBackColour(*colour);
 }
 
 // Each channel is floor(draw * 256): every level 0 to 255 is equally likely.

@@ -56,8 +56,10 @@ void frmRGB::Open() {
     form_.Show();
 }
 
+// What other programs store from now on reaches the favourites as it comes.
 void frmRGB::Form_Load() {
     settings_->LoadSettings();
+    settings_->FollowOtherWriters(platform_.fileWatcher);
 }
 
 // The copied code is kept after the settings are saved, and kept even when they could not be.

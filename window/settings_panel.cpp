@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include "platform/file_watcher.h"
 #include "platform/question_box.h"
 #include "platform/reports.h"
 #include "settings/saved_settings.h"
@@ -32,6 +33,10 @@ public:
     PackedColour Favourite(int index) const override { return Swatch(index)->BackColour(); }
     void SetFavourite(int index, PackedColour colour) override {
         Swatch(index)->SetBackColour(colour);
+    }
+    QString FavouriteName(int index) const override { return Swatch(index)->Title(); }
+    void SetFavouriteName(int index, const QString& name) override {
+        Swatch(index)->SetTitle(name);
     }
     PackedColour CurrentColour() const override { return panel_.current_.CurrentColor(); }
     void MakeCurrent(PackedColour colour) override { panel_.current_.SetCurrentColor(colour); }
@@ -67,7 +72,7 @@ private:
 
 SettingsPanel::SettingsPanel(Form& form, SettingsStore& store, QuestionBox& questions,
                              CurrentColourPanel& current)
-    : store_(store), questions_(questions), window_(form.Window()), current_(current),
+    : form_(form), store_(store), questions_(questions), window_(form.Window()), current_(current),
       chkAutoCopy(DesignedControl<CheckBox>(form, "chkAutoCopy")),
       optDecimal(DesignedControl<OptionButton>(form, "optDecimal")),
       optHex(DesignedControl<OptionButton>(form, "optHex")),
@@ -85,6 +90,21 @@ void SettingsPanel::LoadSettings() {
             << QStringLiteral("the saved setting \"%1\" cannot be loaded; its default is used")
                    .arg(key);
     }
+    ReportSettingsNotes();
+}
+
+void SettingsPanel::FollowOtherWriters(FileWatcher* watcher) {
+    const QString fileName = store_.SettingsFile(ProgramTitle());
+    if (!watcher || fileName.isEmpty())
+        return;
+    watcher->Watch(fileName, [this] {
+        form_.Dispatch(QStringLiteral("settings file change"), [this] { SettingsFile_Change(); });
+    });
+}
+
+void SettingsPanel::SettingsFile_Change() {
+    SettingsControls controls(*this);
+    lumivik::TakeOthersFavourites(store_, controls);
     ReportSettingsNotes();
 }
 

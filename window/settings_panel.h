@@ -8,6 +8,7 @@ namespace lumivik {
 
 class CheckBox;
 class CurrentColourPanel;
+class FileWatcher;
 class Form;
 class OptionButton;
 class PictureBox;
@@ -16,13 +17,18 @@ class SettingsStore;
 class TextField;
 
 // The saved settings: the favourites, the current colour and the copy options are loaded into
-// their controls when the window loads, and saved from them when it closes.
+// their controls when the window loads, and saved from them when it closes. Meanwhile the
+// favourites that another program stores (an import, another window's save) are taken in as
+// they come, where this window has not changed them itself.
 class SettingsPanel {
 public:
     SettingsPanel(Form& form, SettingsStore& store, QuestionBox& questions,
                   CurrentColourPanel& current);
 
     void LoadSettings();
+    // From now on each change to the settings file raises SettingsFile_Change through the
+    // form's event boundary. Nothing where no watch can be kept or the store keeps no file.
+    void FollowOtherWriters(FileWatcher* watcher);
     void SaveSettings();
     // Saves at a close; a save that fails asks the user whether to try again, or with nobody
     // to ask is tried again for a few seconds.
@@ -37,7 +43,9 @@ private:
     void SaveSettingsUnattended();
     // Passes on what the settings store met, one line each.
     void ReportSettingsNotes();
+    void SettingsFile_Change();
 
+    Form& form_;
     SettingsStore& store_;
     QuestionBox& questions_;
     QWidget* window_;

@@ -15,6 +15,7 @@
 #include "platform/clipboard_keeper.h"
 #include "platform/desktop_colour_picker.h"
 #include "platform/doubles/fake_clipboard_reader.h"
+#include "platform/doubles/fake_file_watcher.h"
 #include "platform/doubles/fake_system_colours.h"
 #include "platform/input_grab.h"
 #include "platform/null/null_screen_reader.h"
@@ -289,7 +290,8 @@ public:
                 .pointerGrab = &pointerGrab,
                 .desktopPicker = screenHidden ? &desktopPicker : nullptr,
                 .pointer = &pointer,
-                .inputGrab = screenHidden ? nullptr : &inputGrab};
+                .inputGrab = screenHidden ? nullptr : &inputGrab,
+                .fileWatcher = &fileWatcher};
     }
 
     // A session that hides the screen from the program: picks go to the desktop's picker.
@@ -311,6 +313,7 @@ public:
     FakeSettingsStore settings;
     FakePointerGrab pointerGrab;
     FakeDesktopColourPicker desktopPicker;
+    FakeFileWatcher fileWatcher;
 };
 
 } // namespace lumivik

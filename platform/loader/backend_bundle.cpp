@@ -133,7 +133,8 @@ Platform BackendBundle::Services() {
             .pointerGrab = pointerGrab_.get(),
             .desktopPicker = desktopPicker_.get(),
             .pointer = pointer_.get(),
-            .inputGrab = inputGrab_.get()};
+            .inputGrab = inputGrab_.get(),
+            .fileWatcher = &fileWatcher_};
 }
 
 } // namespace lumivik

@@ -12,6 +12,7 @@
 #include "platform/pointer_mover.h"
 #include "platform/qt/qt_beeper.h"
 #include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_file_watcher.h"
 #include "platform/qt/qt_question_box.h"
 #include "platform/qt/qt_system_colours.h"
 #include "platform/screen_reader.h"
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<PointerGrab> pointerGrab_;
     QtQuestionBox questions_;
     std::unique_ptr<ClipboardKeeper> clipboardKeeper_;
+    QtFileWatcher fileWatcher_;
 };
 
 } // namespace lumivik

@@ -49,6 +49,21 @@ public:
         return taken;
     }
 
+    QString SettingsFile(const QString&) const override { return fileName; }
+    // Hands out the changes a test scripted, once, stores their texts, and logs the sections
+    // asked for ("others ColorFavorites,ColorFavoriteNames").
+    QList<SettingChange> TakeOthersChanges(const QString& application,
+                                           const QStringList& sections) override {
+        log.append(QStringLiteral("others ") + sections.join(QLatin1Char(',')));
+        if (othersRefuse)
+            throw SettingsStoreError("the store could not be read");
+        QList<SettingChange> taken;
+        taken.swap(othersChanges);
+        for (const SettingChange& change : taken)
+            values.insert(Address(application, change.section, change.key), change.after);
+        return taken;
+    }
+
     void Store(const QString& section, const QString& key, const QString& text,
                const QString& application = QStringLiteral("Lumivik")) {
         values.insert(Address(application, section, key), text);
@@ -80,9 +95,11 @@ public:
     bool refuse = false;
     int refusals = 0; // writes refused before refuse decides
     QString fileName = QStringLiteral("/home/user/.config/Lumivik/Lumivik.ini"); // as refused
-    int saves = 0;            // calls of WriteSettings
-    QStringList keptUnusable; // applications KeepUnusable was called for
-    QStringList notes;        // handed out by TakeNotes
+    int saves = 0;                      // calls of WriteSettings
+    QStringList keptUnusable;           // applications KeepUnusable was called for
+    QStringList notes;                  // handed out by TakeNotes
+    QList<SettingChange> othersChanges; // handed out by TakeOthersChanges
+    bool othersRefuse = false;          // TakeOthersChanges throws
 
 private:
     static QString Address(const QString& application, const QString& section, const QString& key) {

@@ -90,6 +90,24 @@ class TestPalettes : public QObject {
     Q_OBJECT
 
 private slots:
+    void formatNamesInAnyLetterCase_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("format");
+        QTest::newRow("gpl") << QByteArray("gpl") << int(PaletteFormat::Gimp);
+        QTest::newRow("GPL") << QByteArray("GPL") << int(PaletteFormat::Gimp);
+        QTest::newRow("Css") << QByteArray("Css") << int(PaletteFormat::Css);
+        QTest::newRow("jSoN") << QByteArray("jSoN") << int(PaletteFormat::Json);
+        QTest::newRow("empty") << QByteArray("") << -1;
+        QTest::newRow("a longer name") << QByteArray("gimp") << -1;
+        QTest::newRow("a blank after it") << QByteArray("gpl ") << -1;
+    }
+    void formatNamesInAnyLetterCase() {
+        QFETCH(QByteArray, name);
+        QFETCH(int, format);
+        const std::optional<PaletteFormat> read = ReadPaletteFormat(name.toStdString());
+        QCOMPARE(read ? int(*read) : -1, format);
+    }
+
     void eachFormatReadsBack_data() {
         QTest::addColumn<int>("format");
         QTest::newRow("GIMP palette") << int(PaletteFormat::Gimp);

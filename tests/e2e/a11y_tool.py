@@ -4,6 +4,7 @@
   a11y_tool.py press BUTTON      presses a button of the open message box
   a11y_tool.py settext NAME N    sets N digits into the window's text field NAME, then prints
                                  how long the call took in ms and how many characters it holds
+  a11y_tool.py describe NAME     prints the description of the window's button NAME
 """
 
 import sys
@@ -59,6 +60,10 @@ def set_text(name, count):
     print(f"{took:.0f} {field.queryText().characterCount}")
 
 
+def describe(name):
+    print(Window(main_window()).find(name, R.ROLE_PUSH_BUTTON).description)
+
+
 def main():
     command = sys.argv[1:]
     if command == ["box"]:
@@ -67,6 +72,8 @@ def main():
         press(message_box(), command[1])
     elif len(command) == 3 and command[0] == "settext":
         set_text(command[1], int(command[2]))
+    elif len(command) == 2 and command[0] == "describe":
+        describe(command[1])
     else:
         fail(f"unknown command {command}")
 

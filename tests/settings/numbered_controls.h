@@ -12,6 +12,8 @@ struct NumberedControls : SavedControls {
 
     PackedColour Favourite(int index) const override { return 100 * round + index; }
     void SetFavourite(int, PackedColour) override {}
+    QString FavouriteName(int) const override { return {}; }
+    void SetFavouriteName(int, const QString&) override {}
     PackedColour CurrentColour() const override { return round; }
     void MakeCurrent(PackedColour) override {}
     int AutoCopy() const override { return round % 2; }

@@ -56,6 +56,7 @@ struct LoadedControls : test::NumberedControls {
 // Controls that hold what loading gives them, as a window does, and take changes by key.
 struct HeldControls : SavedControls {
     std::array<PackedColour, SavedFavouriteCount> favourites{};
+    std::array<QString, SavedFavouriteCount> names{};
     PackedColour current = 0;
     int autoCopy = 0;
     std::array<bool, 4> options{};
@@ -64,6 +65,10 @@ struct HeldControls : SavedControls {
     PackedColour Favourite(int index) const override { return favourites.at(std::size_t(index)); }
     void SetFavourite(int index, PackedColour colour) override {
         favourites.at(std::size_t(index)) = colour;
+    }
+    QString FavouriteName(int index) const override { return names.at(std::size_t(index)); }
+    void SetFavouriteName(int index, const QString& name) override {
+        names.at(std::size_t(index)) = name;
     }
     PackedColour CurrentColour() const override { return current; }
     void MakeCurrent(PackedColour colour) override { current = colour; }
@@ -123,6 +128,15 @@ QString Joined(const QList<int>& numbers) {
     for (int n : numbers)
         texts << QString::number(n);
     return texts.join(u' ');
+}
+
+// Changes as "section/key: before>after", in order of keys.
+QStringList Told(const QList<SettingChange>& changes) {
+    QStringList told;
+    for (const SettingChange& change : changes)
+        told << change.section + u'/' + change.key + u": "_s + change.before + u'>' + change.after;
+    told.sort();
+    return told;
 }
 
 QByteArray ReadAll(const QString& fileName) {
@@ -990,6 +1004,93 @@ private slots:
             values.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
         QVERIFY(IsWellFormed());
         QCOMPARE(Parsed(), values);
+    }
+
+    // What another copy saved while this one was open comes out once, key by key, with what
+    // this copy held; the next change is measured from it. Other sections are not told.
+    void anotherCopysTextsAreTakenOnce() {
+        {
+            QSettingsStore first;
+            SaveSettings(first, test::NumberedControls(1));
+        }
+        QSettingsStore a;
+        HeldControls inA;
+        QVERIFY(LoadSettings(a, inA).isEmpty());
+        QCOMPARE(a.SettingsFile(App), File());
+        const QStringList sections{u"ColorFavorites"_s, u"ColorFavoriteNames"_s};
+        QCOMPARE(Told(a.TakeOthersChanges(App, sections)), QStringList());
+        QSettingsStore b;
+        b.WriteSettings(App, {{u"ColorFavorites"_s, u"1"_s, u"201"_s},
+                              {u"ColorFavoriteNames"_s, u"1"_s, u"Ink"_s},
+                              {u"ColorSettings"_s, u"AutoCopy"_s, u"0"_s}});
+        QCOMPARE(Told(a.TakeOthersChanges(App, sections)),
+                 QStringList({u"ColorFavoriteNames/1: >Ink"_s, u"ColorFavorites/1: 101>201"_s}));
+        QCOMPARE(Told(a.TakeOthersChanges(App, sections)), QStringList());
+        b.WriteSettings(App, {{u"ColorFavorites"_s, u"1"_s, u"301"_s}});
+        QCOMPARE(Told(a.TakeOthersChanges(App, sections)),
+                 QStringList{u"ColorFavorites/1: 201>301"_s});
+    }
+
+    // A window that took an import saves only its own change, over the file as the import left
+    // it: the favourite it changed itself stays its own.
+    void aWindowThatTookAnImportSavesOnlyItsOwnChange() {
+        {
+            QSettingsStore first;
+            SaveSettings(first, test::NumberedControls(1));
+        }
+        QSettingsStore window;
+        HeldControls controls;
+        QVERIFY(LoadSettings(window, controls).isEmpty());
+        controls.Change(u"favourite 3=7003"_s);
+        Values expected = Parsed();
+        QSettingsStore import;
+        QList<SettingText> palette;
+        for (int i = 0; i < 5; ++i) {
+            palette.append({u"ColorFavorites"_s, QString::number(i), QString::number(i + 1)});
+            expected.insert(u"ColorFavorites/%1"_s.arg(i), QString::number(i + 1));
+        }
+        palette.append({u"ColorFavoriteNames"_s, u"2"_s, u"Ink"_s});
+        expected.insert(u"ColorFavoriteNames/2"_s, u"Ink"_s);
+        import.WriteSettings(App, palette);
+        QCOMPARE(TakeOthersFavourites(window, controls), QList<int>({0, 1, 2, 4}));
+        QCOMPARE(controls.favourites[3], 7003);
+        QCOMPARE(controls.names[2], u"Ink"_s);
+        SaveSettings(window, controls);
+        expected.insert(u"ColorFavorites/3"_s, u"7003"_s);
+        QCOMPARE(Parsed(), expected);
+    }
+
+    // Nothing is told where the file cannot be read now, or could not be at loading.
+    void othersChangesNeedAReadableFile_data() {
+        QTest::addColumn<QByteArray>("atLoad"); // "" for the first run's missing file
+        QTest::addColumn<QString>("now");       // what lies at the file's place then
+        QTest::newRow("the file removed") << QByteArray("[ColorFavorites]\n1=5\n") << u"none"_s;
+        QTest::newRow("a folder in its place")
+            << QByteArray("[ColorFavorites]\n1=5\n") << u"folder"_s;
+        QTest::newRow("bytes that are no UTF-8")
+            << QByteArray("[ColorFavorites]\n1=5\n") << u"latin1"_s;
+        QTest::newRow("larger than 1 MiB") << QByteArray("[ColorFavorites]\n1=5\n") << u"large"_s;
+        QTest::newRow("a file too large at loading")
+            << QByteArray("[ColorFavorites]\n1=5\n;") + QByteArray(1 << 20, 'x') << u"good"_s;
+    }
+    void othersChangesNeedAReadableFile() {
+        QFETCH(QByteArray, atLoad);
+        QFETCH(QString, now);
+        Seed(atLoad);
+        QSettingsStore store;
+        HeldControls controls;
+        LoadSettings(store, controls);
+        QVERIFY(QFile::remove(File()));
+        if (now == u"folder"_s)
+            QVERIFY(QDir().mkdir(File()));
+        else if (now == u"latin1"_s)
+            Seed("[ColorFavorites]\n1=7\n[ColorFavoriteNames]\n1=Bl\xe5\n");
+        else if (now == u"large"_s)
+            Seed("[ColorFavorites]\n1=7\n;" + QByteArray(1 << 20, 'x'));
+        else if (now == u"good"_s)
+            Seed("[ColorFavorites]\n1=7\n");
+        QCOMPARE(Told(store.TakeOthersChanges(App, {u"ColorFavorites"_s, u"ColorFavoriteNames"_s})),
+                 QStringList());
     }
 
     // A window that saved goes on measuring its changes from what it saved.

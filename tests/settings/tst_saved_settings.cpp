@@ -16,6 +16,7 @@ namespace {
 
 const QString Favourites = QStringLiteral("ColorFavorites");
 const QString Options = QStringLiteral("ColorSettings");
+const QString FavouriteNames = QStringLiteral("ColorFavoriteNames");
 
 QString OptionName(CodeOption option) {
     switch (option) {
@@ -34,6 +35,7 @@ QString OptionName(CodeOption option) {
 // Controls that keep their values plainly and log each write as "what=value".
 struct LoggingControls : SavedControls {
     std::array<PackedColour, 15> favourites{};
+    std::array<QString, 15> names{}; // not logged: they go with their favourites
     PackedColour current = 0;
     int autoCopy = 0;
     std::array<bool, 4> options{false, false, true, false};
@@ -46,6 +48,12 @@ struct LoggingControls : SavedControls {
     void SetFavourite(int index, PackedColour colour) override {
         favourites[static_cast<std::size_t>(index)] = colour;
         log << QStringLiteral("favourite %1=%2").arg(index).arg(colour);
+    }
+    QString FavouriteName(int index) const override {
+        return names[static_cast<std::size_t>(index)];
+    }
+    void SetFavouriteName(int index, const QString& name) override {
+        names[static_cast<std::size_t>(index)] = name;
     }
     PackedColour CurrentColour() const override { return current; }
     void MakeCurrent(PackedColour colour) override {
@@ -108,8 +116,10 @@ private slots:
         QCOMPARE(LoadSettings(store, controls), QStringList());
         QCOMPARE(controls.log, FirstRunLog());
         QStringList reads;
-        for (int i = 0; i < 15; ++i)
-            reads << QStringLiteral("read ColorFavorites/%1").arg(i);
+        for (int i = 0; i < 15; ++i) {
+            reads << QStringLiteral("read ColorFavorites/%1").arg(i)
+                  << QStringLiteral("read ColorFavoriteNames/%1").arg(i);
+        }
         reads << QStringLiteral("read ColorSettings/Number of Characters")
               << QStringLiteral("read ColorSettings/Current Color")
               << QStringLiteral("read ColorSettings/AutoCopy")
@@ -118,7 +128,7 @@ private slots:
               << QStringLiteral("read ColorSettings/Html")
               << QStringLiteral("read ColorSettings/VB");
         QCOMPARE(store.log, reads);
-        QCOMPARE(store.applications, QStringList(22, QStringLiteral("Lumivik")));
+        QCOMPARE(store.applications, QStringList(22 + 15, QStringLiteral("Lumivik")));
     }
 
     void theApplicationNameIsAskedAtEachAccess() {
@@ -128,8 +138,9 @@ private slots:
         LoadSettings(store, controls);
         SaveSettings(store, controls);
         QCoreApplication::setApplicationName(QStringLiteral("Lumivik"));
-        // Twenty-two reads and one write of all the values.
-        QCOMPARE(store.applications, QStringList(23, QStringLiteral("Other")));
+        // Twenty-two reads and fifteen names at loading; at saving, fifteen names asked and one
+        // write of all the values.
+        QCOMPARE(store.applications, QStringList(22 + 15 + 15 + 1, QStringLiteral("Other")));
         QVERIFY(!store.Stored(Options, QStringLiteral("AutoCopy")));
         QCOMPARE(store.Stored(QStringLiteral("Other"), Options, QStringLiteral("AutoCopy")),
                  QStringLiteral("1"));
@@ -257,7 +268,8 @@ private slots:
         QCOMPARE(store.Writes(), expected);
         // All of them in one write.
         QCOMPARE(store.saves, 1);
-        QCOMPARE(store.applications, QStringList{QStringLiteral("Lumivik")});
+        // The fifteen names asked for, and the one write.
+        QCOMPARE(store.applications, QStringList(15 + 1, QStringLiteral("Lumivik")));
     }
 
     void whatSaveWritesLoadsBackUnchanged() {
@@ -277,6 +289,143 @@ private slots:
         QCOMPARE(loaded.autoCopy, saved.autoCopy);
         QCOMPARE(loaded.options, saved.options);
         QCOMPARE(loaded.digits, saved.digits);
+    }
+
+    // A name is any text under the favourite's key; nothing, or an empty text, is no name.
+    void favouriteNamesAreLoaded_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a name") << u"3"_s << u"Butter 1"_s << u"Butter 1"_s;
+        QTest::newRow("the last favourite's name") << u"14"_s << u"Sky Blue"_s << u"Sky Blue"_s;
+        QTest::newRow("Swedish letters and blanks kept")
+            << u"0"_s << u" Blå – grön "_s << u" Blå – grön "_s;
+        QTest::newRow("an empty text") << u"5"_s << u""_s << u""_s;
+        QTest::newRow("no favourite has key 15") << u"15"_s << u"Extra"_s << u""_s;
+    }
+    void favouriteNamesAreLoaded() {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        FakeSettingsStore store;
+        store.Store(FavouriteNames, key, text);
+        LoggingControls controls;
+        controls.names.fill(u"stale"_s);
+        QCOMPARE(LoadSettings(store, controls), QStringList());
+        for (int i = 0; i < 15; ++i) {
+            const QString expected = QString::number(i) == key ? name : QString();
+            QCOMPARE(controls.names[std::size_t(i)], expected);
+        }
+        // The favourites' colours are loaded as without names.
+        QCOMPARE(controls.log, FirstRunLog());
+    }
+
+    void aNameThatIsNoTextIsNamedWithItsSection() {
+        FakeSettingsStore store;
+        store.noText.insert(u"ColorFavoriteNames/4"_s);
+        LoggingControls controls;
+        QCOMPARE(LoadSettings(store, controls), QStringList{u"ColorFavoriteNames/4"_s});
+        QCOMPARE(controls.names[4], QString());
+        QCOMPARE(store.keptUnusable, QStringList{u"Lumivik"_s});
+    }
+
+    // Only names there are, or that the store has and the window no longer: a file without
+    // names stays without them.
+    void namesAreSavedWhereThereIsOne_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("nameWrites");
+        QTest::newRow("no name anywhere") << QString() << QString() << QStringList();
+        QTest::newRow("an empty name stored, none given") << u""_s << QString() << QStringList();
+        QTest::newRow("a new name")
+            << QString() << u"Butter 1"_s << QStringList{u"ColorFavoriteNames/6=Butter 1"_s};
+        QTest::newRow("the name stored kept")
+            << u"Butter 1"_s << u"Butter 1"_s << QStringList{u"ColorFavoriteNames/6=Butter 1"_s};
+        QTest::newRow("a stored name dropped")
+            << u"Butter 1"_s << QString() << QStringList{u"ColorFavoriteNames/6="_s};
+    }
+    void namesAreSavedWhereThereIsOne() {
+        QFETCH(QString, stored);
+        QFETCH(QString, name);
+        QFETCH(QStringList, nameWrites);
+        FakeSettingsStore store;
+        if (!stored.isNull())
+            store.Store(FavouriteNames, u"6"_s, stored);
+        LoggingControls controls;
+        controls.names[6] = name;
+        SaveSettings(store, controls);
+        const QStringList writes = store.Writes();
+        QCOMPARE(writes.filter(u"ColorFavoriteNames/"_s), nameWrites);
+        QCOMPARE(writes.size(), 22 + nameWrites.size());
+        QCOMPARE(store.saves, 1);
+    }
+
+    void namesComeBackAfterASave() {
+        FakeSettingsStore store;
+        LoggingControls saved;
+        saved.names[0] = u"Butter 1"_s;
+        saved.names[14] = u"Aluminium 6"_s;
+        SaveSettings(store, saved);
+        LoggingControls loaded;
+        QCOMPARE(LoadSettings(store, loaded), QStringList());
+        QCOMPARE(loaded.names, saved.names);
+    }
+
+    // Another writer's favourites come in where the window still shows what the store held;
+    // where the window changed a colour, that colour and its name stay. The controls hold
+    // favourite 3 as 1000 named "Ochre" and favourite 4 as 2000 (or its default) without a name.
+    void othersFavouritesAreTakenWhereTheWindowChangedNothing_data() {
+        QTest::addColumn<QStringList>("changes"); // "section key before after", _ for empty
+        QTest::addColumn<bool>("defaultIn4");
+        QTest::addColumn<QStringList>("shown"); // favourites 3 and 4 as "colour name"
+        QTest::addColumn<QList<int>>("taken");
+        const QString as3 = u"1000 Ochre"_s;
+        const QString as4 = u"2000 "_s;
+        QTest::newRow("nothing changed")
+            << QStringList() << false << QStringList{as3, as4} << QList<int>();
+        QTest::newRow("a colour another writer stored")
+            << QStringList{u"ColorFavorites 4 2000 255"_s} << false << QStringList{as3, u"255 "_s}
+            << QList<int>{4};
+        QTest::newRow("a colour and its name")
+            << QStringList{u"ColorFavorites 3 1000 65280"_s, u"ColorFavoriteNames 3 Ochre Lime"_s}
+            << false << QStringList{u"65280 Lime"_s, as4} << QList<int>{3};
+        QTest::newRow("a name alone") << QStringList{u"ColorFavoriteNames 4 _ Sky"_s} << false
+                                      << QStringList{as3, u"2000 Sky"_s} << QList<int>{4};
+        QTest::newRow("the window's own colour stays, with its name")
+            << QStringList{u"ColorFavorites 3 999 65280"_s, u"ColorFavoriteNames 3 Ochre Lime"_s}
+            << false << QStringList{as3, as4} << QList<int>();
+        QTest::newRow("the window's own name stays")
+            << QStringList{u"ColorFavoriteNames 3 Umber Lime"_s} << false << QStringList{as3, as4}
+            << QList<int>();
+        QTest::newRow("a text that could not be loaded, shown as the default, is replaced")
+            << QStringList{u"ColorFavorites 4 x 255"_s} << true << QStringList{as3, u"255 "_s}
+            << QList<int>{4};
+        QTest::newRow("a colour that cannot be loaded is left out, and its name with it")
+            << QStringList{u"ColorFavorites 4 2000 blue"_s, u"ColorFavoriteNames 4 _ Blue"_s}
+            << false << QStringList{as3, as4} << QList<int>();
+        QTest::newRow("keys of no favourite")
+            << QStringList{u"ColorFavorites 15 0 255"_s, u"ColorFavorites 04 2000 255"_s} << false
+            << QStringList{as3, as4} << QList<int>();
+    }
+    void othersFavouritesAreTakenWhereTheWindowChangedNothing() {
+        QFETCH(QStringList, changes);
+        QFETCH(bool, defaultIn4);
+        QFETCH(QStringList, shown);
+        QFETCH(QList<int>, taken);
+        FakeSettingsStore store;
+        for (const QString& change : changes) {
+            const QStringList parts = change.split(u' ');
+            const auto text = [](const QString& part) { return part == u"_"_s ? u""_s : part; };
+            store.othersChanges.append({parts[0], parts[1], text(parts[2]), text(parts[3])});
+        }
+        LoggingControls controls;
+        controls.favourites[3] = 1000;
+        controls.names[3] = u"Ochre"_s;
+        controls.favourites[4] = defaultIn4 ? QbPalette[5] : 2000;
+        QCOMPARE(TakeOthersFavourites(store, controls), taken);
+        QCOMPARE(store.log, QStringList{u"others ColorFavorites,ColorFavoriteNames"_s});
+        QCOMPARE(QString::number(controls.favourites[3]) + u' ' + controls.names[3], shown[0]);
+        QCOMPARE(QString::number(controls.favourites[4]) + u' ' + controls.names[4], shown[1]);
     }
 
     // Every key keeps what the store held before.

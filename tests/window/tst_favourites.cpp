@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDropEvent>
 #include <QMimeData>
 
@@ -44,6 +45,23 @@ std::array<PackedColour, 15> Favourites(const WindowFixture& f) {
 
 PictureBox* Favourite(const WindowFixture& f, int index) {
     return f.window->AsForm().Get<PictureBox>(u"picFavorite(%1)"_s.arg(index));
+}
+
+// What a user sees on hovering and what an assistive tool reads: "tool tip | description".
+QString ShownName(const WindowFixture& f, int index) {
+    QWidget* swatch = Favourite(f, index)->Widget();
+    return swatch->toolTip() + u" | "_s +
+           QAccessible::queryAccessibleInterface(swatch)->text(QAccessible::Description);
+}
+
+// Opens the window on a store holding these names, "index=name" each.
+void OpenWithNames(WindowFixture& f, const QStringList& names) {
+    f.window.reset();
+    f.platform = FakePlatform();
+    for (const QString& entry : names)
+        f.platform.settings.Store(u"ColorFavoriteNames"_s, entry.section(u'=', 0, 0),
+                                  entry.section(u'=', 1), QCoreApplication::applicationName());
+    f.Reopen();
 }
 
 } // namespace
@@ -167,6 +185,50 @@ private slots:
         QCoreApplication::sendEvent(target, &drop);
         QVERIFY(!drop.isAccepted());
         QCOMPARE(Favourites(f), before);
+    }
+
+    // A name is shown as the tool tip and told after the colour; a swatch without one shows
+    // and reads as it always has.
+    void aFavouritesNameIsItsToolTipAndInItsDescription_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a name") << u"Butter 1"_s << u"Butter 1 | #FF0000, Butter 1"_s;
+        QTest::newRow("Swedish letters") << u"Gräsgrön"_s << u"Gräsgrön | #FF0000, Gräsgrön"_s;
+        QTest::newRow("an empty text is no name") << u""_s << u" | #FF0000"_s;
+        QTest::newRow("no name stored") << QString() << u" | #FF0000"_s;
+    }
+    void aFavouritesNameIsItsToolTipAndInItsDescription() {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        WindowFixture f;
+        OpenWithNames(f, stored.isNull() ? QStringList() : QStringList{u"11="_s + stored});
+        QCOMPARE(ShownName(f, 11), shown);
+        QCOMPARE(ShownName(f, 4), u" | #800080"_s);
+        QCOMPARE(f.untrapped, QStringList());
+    }
+
+    // The name belongs to the colour: a new colour goes without it, the same colour keeps it.
+    void aDropOfANewColourDropsTheName_data() {
+        QTest::addColumn<PackedColour>("current");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a new colour") << PackedColour(0x123456) << u" | #563412"_s;
+        QTest::newRow("the colour it holds")
+            << PackedColour(0x0000FF) << u"Butter 1 | #FF0000, Butter 1"_s;
+    }
+    void aDropOfANewColourDropsTheName() {
+        QFETCH(PackedColour, current);
+        QFETCH(QString, shown);
+        WindowFixture f;
+        OpenWithNames(f, {u"11=Butter 1"_s, u"12=Sky Blue"_s});
+        MakeCurrent(f, current);
+        Favourite(f, 11)->Drop(*f.Get<PictureBox>("picCurColor"), QPointF(360, 120));
+        QCOMPARE(ShownName(f, 11), shown);
+        QCOMPARE(Favourite(f, 11)->BackColour(), current);
+        QCOMPARE(ShownName(f, 12), u"Sky Blue | #FF00FF, Sky Blue"_s);
+        // A click recalls the colour and leaves the name.
+        QTest::mouseClick(Favourite(f, 12)->Widget(), Qt::LeftButton);
+        QCOMPARE(ShownName(f, 12), u"Sky Blue | #FF00FF, Sky Blue"_s);
+        QCOMPARE(f.untrapped, QStringList());
     }
 
     // Each channel is floor(draw * 256): the full channel 255 is reachable.

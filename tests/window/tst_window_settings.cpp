@@ -127,6 +127,76 @@ private slots:
         QCOMPARE(State(f), expected);
     }
 
+    // The names go to the store with the favourites: a name dropped with its colour as an empty
+    // text, the others as they are; without names the save is as it was (the first close).
+    void namesAreSavedWithTheFavourites() {
+        WindowFixture f;
+        f.platform.settings.Store(u"ColorFavoriteNames"_s, u"11"_s, u"Butter 1"_s);
+        f.platform.settings.Store(u"ColorFavoriteNames"_s, u"12"_s, u"Sky Blue"_s);
+        f.Reopen();
+        f.Get<TextField>("decColor")->SetText(u"16711422"_s);
+        f.window->AsForm()
+            .Get<PictureBox>(u"picFavorite(11)"_s)
+            ->Drop(*f.Get<PictureBox>("picCurColor"), QPointF());
+        Close(f);
+        QCOMPARE(f.platform.settings.Writes().filter(u"ColorFavoriteNames/"_s),
+                 QStringList({u"ColorFavoriteNames/11="_s, u"ColorFavoriteNames/12=Sky Blue"_s}));
+        QCOMPARE(f.platform.settings.Stored(u"ColorFavorites"_s, u"11"_s), u"16711422"_s);
+
+        f.Reopen();
+        QCOMPARE(f.window->AsForm().Get<PictureBox>(u"picFavorite(11)"_s)->Title(), QString());
+        QCOMPARE(f.window->AsForm().Get<PictureBox>(u"picFavorite(12)"_s)->Title(), u"Sky Blue"_s);
+        QCOMPARE(f.untrapped, QStringList());
+    }
+
+    // From its load on, the window follows the settings file: what another program stored
+    // comes in, except over a favourite the window changed itself.
+    void anotherWritersFavouritesComeIn() {
+        WindowFixture f;
+        f.Open();
+        QCOMPARE(f.platform.fileWatcher.watched, QStringList{f.platform.settings.fileName});
+        Form& form = f.window->AsForm();
+        f.Get<TextField>("decColor")->SetText(u"16711422"_s);
+        form.Get<PictureBox>(u"picFavorite(2)"_s)->Drop(*f.Get<PictureBox>("picCurColor"), {});
+        const QString before2 = QString::number(QbPalette[3]);
+        f.platform.settings.othersChanges = {
+            {u"ColorFavorites"_s, u"1"_s, QString::number(QbPalette[2]), u"3153936"_s},
+            {u"ColorFavoriteNames"_s, u"1"_s, u""_s, u"Ink"_s},
+            {u"ColorFavorites"_s, u"2"_s, before2, u"255"_s},
+        };
+        f.platform.fileWatcher.Change();
+        QCOMPARE(form.Get<PictureBox>(u"picFavorite(1)"_s)->BackColour(), 3153936);
+        QCOMPARE(form.Get<PictureBox>(u"picFavorite(1)"_s)->Widget()->toolTip(), u"Ink"_s);
+        QCOMPARE(form.Get<PictureBox>(u"picFavorite(2)"_s)->BackColour(), 16711422);
+        // The current colour and everything else stay.
+        QMap<QString, QString> expected = FirstRunState();
+        expected[u"favourite 1"_s] = u"3153936"_s;
+        expected[u"favourite 2"_s] = u"16711422"_s;
+        expected[u"current"_s] = u"16711422"_s;
+        expected[u"txtHexValue"_s] = u"#FEFEFE"_s;
+        expected[u"txtLongValue"_s] = u"&16711422"_s;
+        expected[u"txtNumChars"_s] = u"8"_s;
+        for (const char* slider : {"sldRed", "sldGreen", "sldBlue"})
+            expected[QString::fromUtf8(slider)] = u"254"_s;
+        QCOMPARE(State(f), expected);
+        QCOMPARE(f.untrapped, QStringList());
+    }
+
+    // A change that cannot be taken is reported as any untrapped failure; the next one comes.
+    void aFailedChangeIsReportedAndTheNextComes() {
+        WindowFixture f;
+        f.Open();
+        f.platform.settings.othersRefuse = true;
+        f.platform.fileWatcher.Change();
+        QCOMPARE(f.untrapped,
+                 QStringList{u"failure in settings file change: the store could not be read"_s});
+        f.platform.settings.othersRefuse = false;
+        f.platform.settings.othersChanges = {
+            {u"ColorFavorites"_s, u"0"_s, QString::number(QbPalette[1]), u"255"_s}};
+        f.platform.fileWatcher.Change();
+        QCOMPARE(f.window->AsForm().Get<PictureBox>(u"picFavorite(0)"_s)->BackColour(), 255);
+    }
+
     void restoredSettings_data() {
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<QStringList>("changes"); // from the first-run state
