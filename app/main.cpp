@@ -7,6 +7,7 @@
 #include "app/colour_commands.h"
 #include "app/command_line.h"
 #include "app/pick_command.h"
+#include "app/standard_streams.h"
 #include "app/termination_signals.h"
 #include "platform/loader/platform_loader.h"
 #include "platform/reports.h"
@@ -49,6 +50,7 @@ void ReportStartFailure(QtMsgType type, const QMessageLogContext& context, const
 } // namespace
 
 int main(int argc, char* argv[]) {
+    lumivik::OpenClosedStandardStreams();
     const bool hasDisplay = HasDisplay();
     // Only QApplication knows Qt's own options; without a display it reads them on the
     // offscreen platform, so that --help and --version still answer.

@@ -23,6 +23,11 @@ pick_start() {
     xdotool mousemove "$x" "$y"
     "$LUMIVIK" --pick "$@" >"$PICK_OUT" 2>"$PICK_ERR" &
     LUMIVIK_PID=$!
+    pick_armed
+}
+
+# Waits until the pick started as LUMIVIK_PID is armed.
+pick_armed() {
     for _ in $(seq 100); do
         [[ -n $(magnifiers) ]] && return 0
         running "$LUMIVIK_PID" || fail "the pick ended before it was armed: $(cat "$PICK_ERR")"
@@ -113,10 +118,39 @@ pick_wait
 [[ $(cat "$PICK_OUT") == "rgb(255, 128, 0)" ]] || fail "--no-copy printed '$(cat "$PICK_OUT")'"
 [[ $(clipboard) == "before the cancel" ]] || fail "--no-copy: the clipboard holds '$(clipboard)'"
 
+# Standard streams that lead nowhere: closed ones are no place for the display's connection. The
+# streams, the status and the line said ("-" none); in a session's own runtime folder, where Qt
+# has nothing to say of its own.
+mkdir -m 700 "$E2E_TMP/runtime"
+export XDG_RUNTIME_DIR=$E2E_TMP/runtime
+while read -r streams status said; do
+    take_clipboard "before the pick"
+    : >"$PICK_ERR"
+    xdotool mousemove 20 20
+    case $streams in
+    output-closed) "$LUMIVIK" --pick --format hex >&- 2>"$PICK_ERR" & ;;
+    all-three-closed) "$LUMIVIK" --pick --format hex <&- >&- 2>&- & ;;
+    esac
+    LUMIVIK_PID=$!
+    pick_armed
+    xdotool click 1
+    pick_wait
+    ((PICK_STATUS == status)) || fail "$streams: status $PICK_STATUS, expected $status: $(cat "$PICK_ERR")"
+    expect_clipboard "#FF8000"
+    if [[ $said == - ]]; then
+        [[ ! -s $PICK_ERR ]] || fail "$streams: said '$(cat "$PICK_ERR")'"
+    else
+        [[ $(cat "$PICK_ERR") == "lumivik: ${said//_/ }" ]] ||
+            fail "$streams: said '$(cat "$PICK_ERR")', expected '${said//_/ }'"
+    fi
+done <<'TABLE'
+output-closed 0 -
+all-three-closed 0 -
+TABLE
+
 # No display: status 2 and one line saying why (in a session's own runtime folder, where Qt has
 # nothing to say of its own).
 status=0
-mkdir -m 700 "$E2E_TMP/runtime"
 env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$E2E_TMP/runtime" "$LUMIVIK" --pick >"$PICK_OUT" 2>"$PICK_ERR" || status=$?
 ((status == 2)) || fail "without a display: status $status"
 [[ ! -s $PICK_OUT && $(wc -l <"$PICK_ERR") == 1 ]] ||
