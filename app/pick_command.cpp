@@ -1,6 +1,5 @@
 #include "app/pick_command.h"
 
-#include <cstdio>
 #include <string>
 
 #include <QEventLoop>
@@ -8,6 +7,7 @@
 
 #include "app/pick_grab_window.h"
 #include "app/pick_outcome.h"
+#include "app/standard_streams.h"
 #include "colour/system_colour.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
@@ -112,13 +112,18 @@ int RunPick(const Command& command, const Platform& platform) {
         .digitCount = settings.digitCount};
     const QString code =
         QString::fromStdString(CodeText(PickCodeFormat(command.format, settings.copied), coded));
-    std::fputs((code + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
-    std::fflush(stdout);
+    // The copy first: it is kept even where the output leads nowhere.
     if (command.copy) {
         if (platform.clipboard.SetText(code))
             platform.clipboardKeeper.KeepAfterExit();
         else
             qCWarning(Reports, "the code could not be copied: another program holds the clipboard");
+    }
+    if (const QString why = WriteStandardOutput((code + QLatin1Char('\n')).toLocal8Bit());
+        !why.isEmpty()) {
+        qCCritical(Reports).noquote()
+            << QStringLiteral("the code could not be written to standard output: ") + why;
+        return 2;
     }
     return outcome.ExitStatus();
 }

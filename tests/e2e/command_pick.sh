@@ -118,9 +118,10 @@ pick_wait
 [[ $(cat "$PICK_OUT") == "rgb(255, 128, 0)" ]] || fail "--no-copy printed '$(cat "$PICK_OUT")'"
 [[ $(clipboard) == "before the cancel" ]] || fail "--no-copy: the clipboard holds '$(clipboard)'"
 
-# Standard streams that lead nowhere: closed ones are no place for the display's connection. The
-# streams, the status and the line said ("-" none); in a session's own runtime folder, where Qt
-# has nothing to say of its own.
+# Standard streams that lead nowhere: closed ones are no place for the display's connection; a
+# reader that has gone or a full disk end the pick with status 2 and one line, never by a signal,
+# and the code is copied all the same. The streams, the status and the line said ("-" none); in a
+# session's own runtime folder, where Qt has nothing to say of its own.
 mkdir -m 700 "$E2E_TMP/runtime"
 export XDG_RUNTIME_DIR=$E2E_TMP/runtime
 while read -r streams status said; do
@@ -130,6 +131,8 @@ while read -r streams status said; do
     case $streams in
     output-closed) "$LUMIVIK" --pick --format hex >&- 2>"$PICK_ERR" & ;;
     all-three-closed) "$LUMIVIK" --pick --format hex <&- >&- 2>&- & ;;
+    reader-gone) "$LUMIVIK" --pick --format hex 2>"$PICK_ERR" > >(true) & ;;
+    disk-full) "$LUMIVIK" --pick --format hex >/dev/full 2>"$PICK_ERR" & ;;
     esac
     LUMIVIK_PID=$!
     pick_armed
@@ -146,6 +149,8 @@ while read -r streams status said; do
 done <<'TABLE'
 output-closed 0 -
 all-three-closed 0 -
+reader-gone 2 the_code_could_not_be_written_to_standard_output:_Broken_pipe
+disk-full 2 the_code_could_not_be_written_to_standard_output:_No_space_left_on_device
 TABLE
 
 # No display: status 2 and one line saying why (in a session's own runtime folder, where Qt has
