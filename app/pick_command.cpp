@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "app/lost_display_report.h"
 #include "app/pick_grab_window.h"
 #include "app/pick_outcome.h"
 #include "app/standard_streams.h"
@@ -96,6 +97,7 @@ PickOutcome Pick(const Platform& platform) {
 } // namespace
 
 int RunPick(const Command& command, const Platform& platform) {
+    const LostDisplayReport lostDisplay;
     const PickOutcome outcome = Pick(platform);
     if (outcome.end == PickOutcome::End::Failed)
         qCCritical(Reports).noquote() << QStringLiteral("no colour picked: ") + outcome.failure;

@@ -9,8 +9,8 @@ namespace lumivik {
 // the crosshair and the magnifier; where the screen is hidden from the program, through the
 // desktop's picker. Copies the code, unless told not to, so that it stays after the program has
 // ended, then prints it and a newline. Gives the exit status: 0 picked, 1 cancelled (nothing
-// printed), 2 when no pick can be made or the code cannot be printed (one line on standard error
-// says why). The settings are
+// printed), 2 when no pick can be made, the display is lost or the code cannot be printed (one
+// line on standard error says why). The settings are
 // only read, and only after the grab.
 int RunPick(const Command& command, const Platform& platform);
 

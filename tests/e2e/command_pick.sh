@@ -3,8 +3,9 @@
 # click on a known pixel prints its code in the format asked for, or in the one the settings
 # copy, and the clipboard holds it after the program has ended; arrows then Enter take the
 # nudged pixel; Escape and a right click cancel with status 1 and print nothing; --no-copy
-# leaves the clipboard as it was; the settings file stays as it is; without a display, status 2
-# and one line saying why.
+# leaves the clipboard as it was; the settings file stays as it is; standard streams that are
+# closed or lead nowhere neither hang the pick nor lose the copy; without a display, or when it
+# is lost while the pick is armed, status 2 and one line saying why.
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
@@ -161,4 +162,14 @@ env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$E2E_TMP/runtime" "$LUMIVIK" 
 [[ ! -s $PICK_OUT && $(wc -l <"$PICK_ERR") == 1 ]] ||
     fail "without a display: printed '$(cat "$PICK_OUT")', said '$(cat "$PICK_ERR")'"
 grep -q "no display" "$PICK_ERR" || fail "without a display: said '$(cat "$PICK_ERR")'"
+
+# The X server ending while the pick is armed: status 2, not a cancel's 1, and a line saying so.
+pick_start 20 20
+kill "$XVFB_PID"
+XVFB_PID=""
+pick_wait
+((PICK_STATUS == 2)) || fail "the display lost: status $PICK_STATUS: $(cat "$PICK_ERR")"
+grep -qxF "lumivik: no colour picked: the connection to the display was lost" "$PICK_ERR" ||
+    fail "the display lost: said '$(cat "$PICK_ERR")'"
+[[ ! -s $PICK_OUT ]] || fail "the display lost: printed '$(cat "$PICK_OUT")'"
 e2e_pass
