@@ -33,6 +33,11 @@ struct ExaminedFile {
 // file or the new one, whole. The new content goes into a scratch file beside the target, hidden
 // and for this process alone, which Commit renames into place; one that is not committed is
 // removed with this object. The caller holds a lock that keeps other writers out.
+//
+// It stands in for QSettings' own replacement, which Qt 6.4 gets wrong on a nearly full disk:
+// QSettings::sync() renames a short (cut off or empty) file into place through QSaveFile and still
+// reports NoError. So QSettings writes only the scratch file, after MissingRoom has made sure of
+// the room for it. Once Qt reports a short write, QSettings can save in place and this can go.
 class FileReplacement {
 public:
     explicit FileReplacement(const QString& target);
