@@ -10,6 +10,7 @@
 #include "app/pick_command.h"
 #include "app/qt_messages.h"
 #include "app/qt_translation.h"
+#include "app/standard_streams.h"
 #include "app/termination_signals.h"
 #include "platform/loader/platform_loader.h"
 #include "platform/reports.h"
@@ -30,6 +31,7 @@ bool HasDisplay() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    lumivik::OpenClosedStandardStreams();
     const bool hasDisplay = HasDisplay();
     // Only QApplication knows Qt's own options; without a display it reads them on the
     // offscreen platform, so that --help and --version still answer.

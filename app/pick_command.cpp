@@ -1,13 +1,14 @@
 #include "app/pick_command.h"
 
-#include <cstdio>
 #include <string>
 
 #include <QEventLoop>
 #include <QTimer>
 
+#include "app/lost_display_report.h"
 #include "app/pick_grab_window.h"
 #include "app/pick_outcome.h"
+#include "app/standard_streams.h"
 #include "pick/screen_pick.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
@@ -97,6 +98,7 @@ PickOutcome Pick(const Platform& platform) {
 } // namespace
 
 int RunPick(const Command& command, const Platform& platform) {
+    const LostDisplayReport lostDisplay;
     const PickOutcome outcome = Pick(platform);
     if (outcome.end == PickOutcome::End::Failed)
         qCCritical(Reports).noquote() << QStringLiteral("no colour picked: ") + outcome.failure;
@@ -117,13 +119,18 @@ int RunPick(const Command& command, const Platform& platform) {
         return NoCode;
     }
     const QString code = QString::fromStdString(*text);
-    std::fputs((code + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
-    std::fflush(stdout);
+    // The copy first: it is kept even where the output leads nowhere.
     if (command.copy) {
         if (platform.clipboard.SetText(code))
             platform.clipboardKeeper.KeepAfterExit();
         else
             qCWarning(Reports, "the code could not be copied: another program holds the clipboard");
+    }
+    if (const QString why = WriteStandardOutput((code + QLatin1Char('\n')).toLocal8Bit());
+        !why.isEmpty()) {
+        qCCritical(Reports).noquote()
+            << QStringLiteral("the code could not be written to standard output: ") + why;
+        return 2;
     }
     return outcome.ExitStatus();
 }

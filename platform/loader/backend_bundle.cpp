@@ -19,6 +19,7 @@
 
 #include "platform/wayland/portal_colour_picker.h"
 #include "platform/wayland/wayland_clipboard_keeper.h"
+#include "platform/wayland/wayland_clipboard_reader.h"
 #endif
 
 namespace lumivik {
@@ -103,11 +104,16 @@ std::unique_ptr<ClipboardKeeper> ChooseClipboardKeeper([[maybe_unused]] DesktopS
     return std::make_unique<QtClipboardKeeper>();
 }
 
-// Qt's clipboard on X11 waits many seconds for an owner that does not answer.
+// Qt's clipboard on X11 waits many seconds for an owner that does not answer, on Wayland a
+// second for each kind of text.
 std::unique_ptr<ClipboardReader> ChooseClipboardReader([[maybe_unused]] DesktopSession session) {
 #if LUMIVIK_WITH_X11
     if (OnX11(session))
         return std::make_unique<X11ClipboardReader>();
+#endif
+#if LUMIVIK_WITH_WAYLAND
+    if (session == DesktopSession::Wayland)
+        return std::make_unique<WaylandClipboardReader>();
 #endif
     return std::make_unique<QtClipboardReader>();
 }

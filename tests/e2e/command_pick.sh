@@ -4,8 +4,9 @@
 # copy, and the clipboard holds it after the program has ended; arrows then Enter take the
 # nudged pixel; Escape and a right click cancel with status 1 and print nothing; a colour
 # without a code in the format asked for prints and copies nothing, with status 3; --no-copy
-# leaves the clipboard as it was; the settings file stays as it is; without a display, status 2
-# and one line saying why.
+# leaves the clipboard as it was; the settings file stays as it is; standard streams that are
+# closed or lead nowhere neither hang the pick nor lose the copy; without a display, or when it
+# is lost while the pick is armed, status 2 and one line saying why.
 source "$(dirname "$0")/lib.sh"
 e2e_begin
 
@@ -24,6 +25,11 @@ pick_start() {
     xdotool mousemove "$x" "$y"
     "$LUMIVIK" --pick "$@" >"$PICK_OUT" 2>"$PICK_ERR" &
     LUMIVIK_PID=$!
+    pick_armed
+}
+
+# Waits until the pick started as LUMIVIK_PID is armed.
+pick_armed() {
     for _ in $(seq 100); do
         [[ -n $(magnifiers) ]] && return 0
         running "$LUMIVIK_PID" || fail "the pick ended before it was armed: $(cat "$PICK_ERR")"
@@ -126,13 +132,57 @@ pick_wait
 [[ $(cat "$PICK_OUT") == "rgb(255, 128, 0)" ]] || fail "--no-copy printed '$(cat "$PICK_OUT")'"
 [[ $(clipboard) == "before the cancel" ]] || fail "--no-copy: the clipboard holds '$(clipboard)'"
 
+# Standard streams that lead nowhere: closed ones are no place for the display's connection; a
+# reader that has gone or a full disk end the pick with status 2 and one line, never by a signal,
+# and the code is copied all the same. The streams, the status and the line said ("-" none); in a
+# session's own runtime folder, where Qt has nothing to say of its own.
+mkdir -m 700 "$E2E_TMP/runtime"
+export XDG_RUNTIME_DIR=$E2E_TMP/runtime
+while read -r streams status said; do
+    take_clipboard "before the pick"
+    : >"$PICK_ERR"
+    xdotool mousemove 20 20
+    case $streams in
+    output-closed) "$LUMIVIK" --pick --format hex >&- 2>"$PICK_ERR" & ;;
+    all-three-closed) "$LUMIVIK" --pick --format hex <&- >&- 2>&- & ;;
+    reader-gone) "$LUMIVIK" --pick --format hex 2>"$PICK_ERR" > >(true) & ;;
+    disk-full) "$LUMIVIK" --pick --format hex >/dev/full 2>"$PICK_ERR" & ;;
+    esac
+    LUMIVIK_PID=$!
+    pick_armed
+    xdotool click 1
+    pick_wait
+    ((PICK_STATUS == status)) || fail "$streams: status $PICK_STATUS, expected $status: $(cat "$PICK_ERR")"
+    expect_clipboard "#FF8000"
+    if [[ $said == - ]]; then
+        [[ ! -s $PICK_ERR ]] || fail "$streams: said '$(cat "$PICK_ERR")'"
+    else
+        [[ $(cat "$PICK_ERR") == "lumivik: ${said//_/ }" ]] ||
+            fail "$streams: said '$(cat "$PICK_ERR")', expected '${said//_/ }'"
+    fi
+done <<'TABLE'
+output-closed 0 -
+all-three-closed 0 -
+reader-gone 2 the_code_could_not_be_written_to_standard_output:_Broken_pipe
+disk-full 2 the_code_could_not_be_written_to_standard_output:_No_space_left_on_device
+TABLE
+
 # No display: status 2 and one line saying why (in a session's own runtime folder, where Qt has
 # nothing to say of its own).
 status=0
-mkdir -m 700 "$E2E_TMP/runtime"
 env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$E2E_TMP/runtime" "$LUMIVIK" --pick >"$PICK_OUT" 2>"$PICK_ERR" || status=$?
 ((status == 2)) || fail "without a display: status $status"
 [[ ! -s $PICK_OUT && $(wc -l <"$PICK_ERR") == 1 ]] ||
     fail "without a display: printed '$(cat "$PICK_OUT")', said '$(cat "$PICK_ERR")'"
 grep -q "no display" "$PICK_ERR" || fail "without a display: said '$(cat "$PICK_ERR")'"
+
+# The X server ending while the pick is armed: status 2, not a cancel's 1, and a line saying so.
+pick_start 20 20
+kill "$XVFB_PID"
+XVFB_PID=""
+pick_wait
+((PICK_STATUS == 2)) || fail "the display lost: status $PICK_STATUS: $(cat "$PICK_ERR")"
+grep -qxF "lumivik: no colour picked: the connection to the display was lost" "$PICK_ERR" ||
+    fail "the display lost: said '$(cat "$PICK_ERR")'"
+[[ ! -s $PICK_OUT ]] || fail "the display lost: printed '$(cat "$PICK_OUT")'"
 e2e_pass

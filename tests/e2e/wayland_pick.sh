@@ -12,6 +12,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 cp "$LUMIVIK" "$work/lumivik"
+[[ -z ${WAYLAND_OWNER_STANDIN:-} ]] || cp "$WAYLAND_OWNER_STANDIN" "$work/"
 cp "$here/$scenario" "$here/sway_lib.sh" "$here/../platform/wayland/stand_in_portal.py" \
     "$here/on_private_bus.sh" "$here/private-session-bus.conf" \
     "$work/"

@@ -1,0 +1,49 @@
+#include "app/lost_display_report.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/reports.h"
+
+namespace lumivik {
+
+namespace {
+
+std::atomic<bool> watching = false;
+// Made before the handler is registered, so that it outlives it. Written without Qt's logging:
+// what that uses may be gone by the time exit() runs the handler.
+std::string line;
+
+void EndLost() {
+    if (!watching.exchange(false))
+        return;
+    for (std::size_t written = 0; written < line.size();) {
+        const ssize_t n = ::write(STDERR_FILENO, line.data() + written, line.size() - written);
+        if (n <= 0)
+            break;
+        written += static_cast<std::size_t>(n);
+    }
+    std::_Exit(2);
+}
+
+} // namespace
+
+LostDisplayReport::LostDisplayReport() {
+    static const bool registered = [] {
+        line = Reports().isCriticalEnabled()
+                   ? std::string(Reports().categoryName()) +
+                         ": no colour picked: the connection to the display was lost\n"
+                   : std::string();
+        return std::atexit(EndLost) == 0;
+    }();
+    watching = registered;
+}
+
+LostDisplayReport::~LostDisplayReport() {
+    watching = false;
+}
+
+} // namespace lumivik
