@@ -1,12 +1,12 @@
 #include "app/colour_commands.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "app/colour_argument.h"
 #include "app/contrast_command.h"
 #include "app/input_file.h"
+#include "app/standard_streams.h"
 #include "colour/palette_reader.h"
 #include "platform/reports.h"
 #include "settings/code_settings.h"
@@ -20,10 +20,6 @@ namespace {
 
 constexpr int Refused = 2;
 constexpr int NoCode = 3;
-
-void PrintUtf8(const std::string& text) {
-    std::fputs(QString::fromStdString(text).toLocal8Bit().constData(), stdout);
-}
 
 void ReportNotes(SettingsStore& settings) {
     for (const QString& note : settings.TakeNotes())
@@ -45,21 +41,18 @@ int PrintCodes(const Command& command, SettingsStore& settings, SystemColours& c
                 << QString::fromStdString(MissingCodeText(*command.format, *colour));
             return NoCode;
         }
-        PrintUtf8(*code + "\n");
-        return 0;
+        return PrintStandardOutput(*code + "\n") ? 0 : Refused;
     }
     std::string listing;
     for (const auto& [name, code] : CodeListing(coded))
         listing += name + ": " + code + "\n";
-    PrintUtf8(listing);
-    return 0;
+    return PrintStandardOutput(listing) ? 0 : Refused;
 }
 
 int PrintFavourites(const Command& command, SettingsStore& settings) {
     const auto favourites = ReadNamedFavourites(settings);
     ReportNotes(settings);
-    PrintUtf8(WritePalette(command.palette, favourites));
-    return 0;
+    return PrintStandardOutput(WritePalette(command.palette, favourites)) ? 0 : Refused;
 }
 
 int ImportFavourites(const Command& command, SettingsStore& settings) {
@@ -96,8 +89,7 @@ int ImportFavourites(const Command& command, SettingsStore& settings) {
                     ? QStringLiteral("; 1 declaration skipped")
                     : QStringLiteral("; %1 declarations skipped").arg(palette.skipped);
     }
-    PrintUtf8(said.toStdString() + "\n");
-    return 0;
+    return PrintStandardOutput(said.toStdString() + "\n") ? 0 : Refused;
 }
 
 } // namespace

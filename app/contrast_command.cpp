@@ -1,10 +1,10 @@
 #include "app/contrast_command.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "app/colour_argument.h"
+#include "app/standard_streams.h"
 #include "colour/contrast.h"
 
 namespace lumivik {
@@ -36,7 +36,8 @@ int RunContrast(const QString& first, const QString& second, SystemColours& colo
     for (const Level& level : Levels) {
         report += std::string(level.name) + ": " + (ratio >= level.least ? "pass" : "fail") + "\n";
     }
-    std::fputs(report.c_str(), stdout);
+    if (!PrintStandardOutput(report))
+        return 2;
     return ratio >= Levels[0].least ? 0 : 1;
 }
 

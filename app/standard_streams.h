@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,5 +15,8 @@ void OpenClosedStandardStreams();
 // Writes the bytes to standard output, whole. A reader that has gone ends the write with an
 // error, not the program with SIGPIPE. Returns why the write failed, or nothing.
 QString WriteStandardOutput(const QByteArray& bytes);
+
+// Writes UTF-8 text to standard output; where it cannot, says why in one line and gives false.
+bool PrintStandardOutput(const std::string& text);
 
 } // namespace lumivik

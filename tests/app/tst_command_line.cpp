@@ -420,6 +420,45 @@ private slots:
         QVERIFY2(ran.errors.contains(errors), qPrintable(ran.errors));
     }
 
+    // Output that leads nowhere is one line and status 2: never a death by SIGPIPE, never a
+    // success that printed nothing.
+    void outputThatLeadsNowhere_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("whereTo"); // "full": /dev/full; "gone": a pipe no one reads
+        for (const QString& whereTo : {u"full"_s, u"gone"_s}) {
+            QTest::addRow("codes, %s", qPrintable(whereTo))
+                << QStringList{u"--codes"_s, u"#FF8000"_s} << whereTo;
+            QTest::addRow("one code, %s", qPrintable(whereTo))
+                << QStringList{u"--codes"_s, u"#FF8000"_s, u"--format"_s, u"hex"_s} << whereTo;
+            QTest::addRow("contrast, %s", qPrintable(whereTo))
+                << QStringList{u"--contrast"_s, u"red"_s, u"white"_s} << whereTo;
+            QTest::addRow("favourites, %s", qPrintable(whereTo))
+                << QStringList{u"--favourites"_s, u"json"_s} << whereTo;
+        }
+    }
+    void outputThatLeadsNowhere() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, whereTo);
+        QProcess program;
+        program.setProcessEnvironment(Environment(false));
+        if (whereTo == u"full"_s) {
+            program.setStandardOutputFile(u"/dev/full"_s);
+            program.start(QStringLiteral(LUMIVIK_PROGRAM), arguments);
+        } else {
+            // The reader has ended by the time the program writes.
+            program.start(u"bash"_s, QStringList{u"-c"_s,
+                                                 u"{ sleep 0.2; exec \"$0\" \"$@\"; } | true; "
+                                                 u"exit ${PIPESTATUS[0]}"_s,
+                                                 QStringLiteral(LUMIVIK_PROGRAM)} +
+                                         arguments);
+        }
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 2);
+        const QString errors = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(errors.contains(u"could not be written to standard output"_s), qPrintable(errors));
+    }
+
     void aBadPaletteChangesNothing_data() {
         QTest::addColumn<QByteArray>("content"); // "(fifo)", "(folder)", "(none)": no file
         QTest::addColumn<QString>("errors");
