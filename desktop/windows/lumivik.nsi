@@ -6,14 +6,15 @@
 ; makensis -DVERSION=1.0.0 -DEXE=lumivik.exe -DICON=lumivik.ico -DLICENSE=LICENSE
 ;          -DOUTFILE=lumivik-1.0.0-setup.exe lumivik.nsi
 
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs where the program runs, and under a Wine
+; without its 32-bit half.
+Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 !include "FileFunc.nsh"
-!include "x64.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Lumivik"
 !define PUBLISHER "The Lumivik developers"
@@ -48,11 +49,6 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright 2026 ${PUBLISHER}, GPL-3.0-o
 !insertmacro MUI_LANGUAGE "Swedish"
 
 Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "Lumivik needs a 64-bit Windows." /SD IDOK
-        Abort
-    ${EndIf}
-    ; A 32-bit installer would otherwise write to the 32-bit view of the registry.
     SetRegView 64
     SetShellVarContext all
     ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
