@@ -8,6 +8,10 @@ set(CMAKE_C_COMPILER ${LUMIVIK_MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${LUMIVIK_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${LUMIVIK_MINGW_TRIPLE}-windres)
 
+# Every program one file that needs only Windows' own DLLs: libstdc++, libgcc and winpthreads
+# linked in, as Qt is.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
 set(CMAKE_FIND_ROOT_PATH /usr/${LUMIVIK_MINGW_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
