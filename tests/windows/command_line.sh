@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Under Wine the command-line modes print what they print on Linux and end with the same
-# status, whether their output goes to a file or a pipe; --import-favourites keeps what it read
-# for the next --favourites.
+# status, whether their output goes to a file, a pipe or the console of cmd; --import-favourites
+# keeps what it read for the next --favourites.
 source "$(dirname "$0")/lib.sh"
 : "${LUMIVIK_VERSION:?LUMIVIK_VERSION must give the project version}"
 windows_begin
@@ -36,6 +36,12 @@ done
 # Through a pipe as through a file.
 piped=$(wine "$LUMIVIK" --codes '#FF8000' 2>/dev/null | tr -d '\r')
 [[ $piped == "$codes" ]] || fail "through a pipe: printed '$piped'"
+
+# Started from cmd in a console, Wine's on a pseudo-terminal, it answers there. The console
+# draws with cursor moves, so only the text without its blanks is compared.
+drawn=$(timeout 60 script -qc "wine cmd /c \"$(winepath -w "$LUMIVIK")\" --version" /dev/null |
+    sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' | tr -d '\r ') || true
+[[ $drawn == *"lumivik$LUMIVIK_VERSION"* ]] || fail "in the console of cmd it drew '$drawn'"
 
 # Favourites read from a Windows path are there for the next command.
 printf '#123456\n#ABCDEF\n' >"$E2E_TMP/favourites.txt"
