@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include <QApplication>
 #include <QSessionManager>
 #include <QtGlobal>
@@ -7,6 +5,7 @@
 #include "app/application_id.h"
 #include "app/colour_commands.h"
 #include "app/command_line.h"
+#include "app/desktop_display.h"
 #include "app/pick_command.h"
 #include "app/qt_messages.h"
 #include "app/qt_translation.h"
@@ -16,23 +15,9 @@
 #include "platform/reports.h"
 #include "window/frm_rgb.h"
 
-namespace {
-
-// Qt aborts with a core dump when it finds no display; say so plainly instead.
-bool HasDisplay() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform)
-        return true;
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
     lumivik::OpenClosedStandardStreams();
-    const bool hasDisplay = HasDisplay();
+    const bool hasDisplay = lumivik::HasDisplay();
     // Only QApplication knows Qt's own options; without a display it reads them on the
     // offscreen platform, so that --help and --version still answer.
     if (!hasDisplay)
