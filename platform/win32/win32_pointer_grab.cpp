@@ -1,0 +1,21 @@
+#include "platform/win32/win32_pointer_grab.h"
+
+#include <windows.h>
+
+#include <QWidget>
+
+namespace lumivik {
+
+bool Win32PointerGrab::Regrab(QWidget& window) {
+    if (!window.windowHandle())
+        return false;
+    const auto handle = reinterpret_cast<HWND>(window.winId());
+    if (!IsWindowVisible(handle) || IsIconic(handle))
+        return false;
+    if (GetCapture() == handle)
+        return true;
+    SetCapture(handle);
+    return GetCapture() == handle;
+}
+
+} // namespace lumivik
