@@ -75,7 +75,7 @@ private slots:
             for (int column = 0; column < 11; ++column)
                 QCOMPARE(area.At(column, row), reader.GetPixel(dc, 115 + column, 55 + row));
         }
-        QCOMPARE(area.At(5, 5), int(Orange));
+        QCOMPARE(area.At(4, 5), int(Orange));
         QCOMPARE(area.At(5, 10), int(Blue));
         // A second, smaller area reuses what the first was copied into.
         const ScreenArea small = reader.GetPixels(dc, 119, 60, 2, 1);
