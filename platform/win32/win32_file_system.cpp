@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+#include "platform/win32/win32_error_text.h"
+
 namespace lumivik::file_system {
 
 namespace {
@@ -22,25 +24,6 @@ constexpr auto Retry = std::chrono::milliseconds(20);
 
 std::wstring Native(const QString& fileName) {
     return QDir::toNativeSeparators(fileName).toStdWString();
-}
-
-QString ErrorText(DWORD error) {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    QString why = length > 0
-                      ? QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed()
-                      : QStringLiteral("error %1").arg(error);
-    LocalFree(text);
-    // The system's sentences end with a full stop; the program's reports go on after them.
-    if (why.endsWith(QLatin1Char('.')))
-        why.chop(1);
-    return why;
-}
-
-QString LastErrorText() {
-    return ErrorText(GetLastError());
 }
 
 // A handle closed with its scope.

@@ -4,16 +4,16 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
+#include <QPointer>
+
+#include "platform/win32/win32_error_text.h"
 
 namespace lumivik {
 
 namespace {
 
-// The window the hooks hand the input to: hook procedures get no context of their own.
+// The window the keyboard hook hands the keys to: hook procedures get no context of their own.
 QPointer<QWindow> Target;
-// The buttons pressed while grabbed: their releases are swallowed with them.
-Qt::MouseButtons Swallowed;
 
 Qt::KeyboardModifiers HeldModifiers() {
     Qt::KeyboardModifiers held;
@@ -28,58 +28,7 @@ Qt::KeyboardModifiers HeldModifiers() {
     return held;
 }
 
-struct ButtonMessage {
-    Qt::MouseButton button = Qt::NoButton;
-    bool press = false;
-};
-
-ButtonMessage ButtonOf(WPARAM message, const MSLLHOOKSTRUCT& info) {
-    const Qt::MouseButton extra =
-        HIWORD(info.mouseData) == XBUTTON1 ? Qt::BackButton : Qt::ForwardButton;
-    switch (message) {
-    case WM_LBUTTONDOWN:
-        return {Qt::LeftButton, true};
-    case WM_LBUTTONUP:
-        return {Qt::LeftButton, false};
-    case WM_RBUTTONDOWN:
-        return {Qt::RightButton, true};
-    case WM_RBUTTONUP:
-        return {Qt::RightButton, false};
-    case WM_MBUTTONDOWN:
-        return {Qt::MiddleButton, true};
-    case WM_MBUTTONUP:
-        return {Qt::MiddleButton, false};
-    case WM_XBUTTONDOWN:
-        return {extra, true};
-    case WM_XBUTTONUP:
-        return {extra, false};
-    default:
-        return {};
-    }
-}
-
-// Runs in this thread's message loop; it only posts, so that the hook returns at once (Windows
-// drops a hook that keeps the desktop's input waiting).
-LRESULT CALLBACK OnMouse(int code, WPARAM message, LPARAM data) {
-    if (code == HC_ACTION && Target) {
-        const auto& info = *reinterpret_cast<const MSLLHOOKSTRUCT*>(data);
-        const ButtonMessage button = ButtonOf(message, info);
-        if (button.press) {
-            Swallowed |= button.button;
-            const QPointF at(info.pt.x, info.pt.y);
-            QCoreApplication::postEvent(
-                Target.data(), new QMouseEvent(QEvent::MouseButtonPress, Target->mapFromGlobal(at),
-                                               at, button.button, button.button, HeldModifiers()));
-            return 1;
-        }
-        if (button.button != Qt::NoButton && Swallowed.testFlag(button.button)) {
-            Swallowed &= ~button.button;
-            return 1;
-        }
-    }
-    return CallNextHookEx(nullptr, code, message, data);
-}
-
+// Runs in this thread's message loop and only posts, as the press hook does.
 LRESULT CALLBACK OnKey(int code, WPARAM message, LPARAM data) {
     if (code == HC_ACTION && Target) {
         const auto& info = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(data);
@@ -98,19 +47,6 @@ LRESULT CALLBACK OnKey(int code, WPARAM message, LPARAM data) {
     return CallNextHookEx(nullptr, code, message, data);
 }
 
-QString LastErrorText() {
-    const DWORD error = GetLastError();
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    QString why = length > 0
-                      ? QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed()
-                      : QStringLiteral("error %1").arg(error);
-    LocalFree(text);
-    return why;
-}
-
 } // namespace
 
 Win32InputGrab::~Win32InputGrab() {
@@ -119,18 +55,15 @@ Win32InputGrab::~Win32InputGrab() {
 
 QString Win32InputGrab::Grab(QWindow& window) {
     Release();
-    const HINSTANCE self = GetModuleHandleW(nullptr);
-    mouseHook_ = SetWindowsHookExW(WH_MOUSE_LL, OnMouse, self, 0);
-    if (!mouseHook_)
-        return QStringLiteral("Windows refused to hand over the mouse (%1)").arg(LastErrorText());
-    keyboardHook_ = SetWindowsHookExW(WH_KEYBOARD_LL, OnKey, self, 0);
+    if (const QString why = presses_.Install(window); !why.isEmpty())
+        return QStringLiteral("Windows refused to hand over the mouse (%1)").arg(why);
+    keyboardHook_ = SetWindowsHookExW(WH_KEYBOARD_LL, OnKey, GetModuleHandleW(nullptr), 0);
     if (!keyboardHook_) {
         const QString why = LastErrorText();
         Release();
         return QStringLiteral("Windows refused to hand over the keyboard (%1)").arg(why);
     }
     Target = &window;
-    Swallowed = Qt::NoButton;
     return {};
 }
 
@@ -138,10 +71,8 @@ void Win32InputGrab::Release() {
     Target = nullptr;
     if (keyboardHook_)
         UnhookWindowsHookEx(static_cast<HHOOK>(keyboardHook_));
-    if (mouseHook_)
-        UnhookWindowsHookEx(static_cast<HHOOK>(mouseHook_));
     keyboardHook_ = nullptr;
-    mouseHook_ = nullptr;
+    presses_.Remove();
 }
 
 int Win32InputGrab::PickKey(unsigned virtualKey, bool extended) {

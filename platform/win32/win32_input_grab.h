@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QPointer>
 #include <QWindow>
 
 #include "platform/input_grab.h"
+#include "platform/win32/win32_press_hook.h"
 
 namespace lumivik {
 
 // Takes every press of a mouse button, and the keys that aim a pick, from the whole desktop with
 // low-level hooks (WH_MOUSE_LL, WH_KEYBOARD_LL), and hands them to the window as Qt events; the
-// programs under the pointer never see them. The pointer moves freely and the screen stays as it
-// is: a window over the desktop to catch the press would itself be in the pixels read. Keys with
-// Ctrl, Alt or the Windows key pass on, so the desktop's own shortcuts still work. One grab at a
-// time in the process.
+// programs under the pointer and the one with the keyboard never see them. Keys with Ctrl, Alt or
+// the Windows key pass on, so the desktop's own shortcuts still work. One grab at a time in the
+// process.
 class Win32InputGrab : public InputGrab {
 public:
     Win32InputGrab() = default;
@@ -27,7 +26,7 @@ public:
     static int PickKey(unsigned virtualKey, bool extended);
 
 private:
-    void* mouseHook_ = nullptr;
+    Win32PressHook presses_;
     void* keyboardHook_ = nullptr;
 };
 

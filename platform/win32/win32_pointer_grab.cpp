@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <QPointer>
 #include <QWidget>
 
 namespace lumivik {
@@ -12,9 +13,16 @@ bool Win32PointerGrab::Regrab(QWidget& window) {
     const auto handle = reinterpret_cast<HWND>(window.winId());
     if (!IsWindowVisible(handle) || IsIconic(handle))
         return false;
-    if (GetCapture() == handle)
-        return true;
-    SetCapture(handle);
+    if (!presses_.Installed()) {
+        const QPointer<QWidget> grabbing(&window);
+        if (!presses_
+                 .Install(window,
+                          [grabbing] { return grabbing && QWidget::mouseGrabber() == grabbing; })
+                 .isEmpty())
+            return false;
+    }
+    if (GetCapture() != handle)
+        SetCapture(handle);
     return GetCapture() == handle;
 }
 

@@ -73,6 +73,40 @@ LRESULT CALLBACK CountPresses(HWND window, UINT message, WPARAM w, LPARAM l) {
     return DefWindowProcW(window, message, w, l);
 }
 
+// Another program's window under the pointer, which counts the presses it gets.
+class WindowBelow {
+public:
+    WindowBelow() {
+        WNDCLASSW kind{};
+        kind.lpfnWndProc = CountPresses;
+        kind.hInstance = GetModuleHandleW(nullptr);
+        kind.lpszClassName = L"LumivikPressCounter";
+        kind.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+        RegisterClassW(&kind);
+        handle_ = CreateWindowExW(WS_EX_TOPMOST, kind.lpszClassName, L"", WS_POPUP, 200, 200, 100,
+                                  100, nullptr, nullptr, kind.hInstance, nullptr);
+        ShowWindow(handle_, SW_SHOW);
+        PointAt(250, 250);
+        QTest::qWait(100);
+        PressesBelow = 0;
+    }
+    ~WindowBelow() { DestroyWindow(handle_); }
+    WindowBelow(const WindowBelow&) = delete;
+    WindowBelow& operator=(const WindowBelow&) = delete;
+
+private:
+    HWND handle_;
+};
+
+// The window of a pick made in it, which counts the presses it gets.
+class PickingWidget : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
 } // namespace
 
 class TestWin32Input : public QObject {
@@ -104,24 +138,11 @@ private slots:
     // A press over another program's window goes to the grab window alone, of any button, and
     // its release with it; after the release the window beneath has its presses back.
     void pressesGoToTheGrabWindowAlone() {
-        WNDCLASSW kind{};
-        kind.lpfnWndProc = CountPresses;
-        kind.hInstance = GetModuleHandleW(nullptr);
-        kind.lpszClassName = L"LumivikPressCounter";
-        kind.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-        RegisterClassW(&kind);
-        const HWND below =
-            CreateWindowExW(WS_EX_TOPMOST, kind.lpszClassName, L"", WS_POPUP, 200, 200, 100, 100,
-                            nullptr, nullptr, kind.hInstance, nullptr);
-        ShowWindow(below, SW_SHOW);
-        PointAt(250, 250);
-        QTest::qWait(100);
-
+        const WindowBelow below;
         GrabWindow window;
         window.show();
         Win32InputGrab grab;
         QCOMPARE(grab.Grab(window), QString());
-        PressesBelow = 0;
         Send({Button(MOUSEEVENTF_LEFTDOWN), Button(MOUSEEVENTF_LEFTUP)});
         Send({Button(MOUSEEVENTF_RIGHTDOWN), Button(MOUSEEVENTF_RIGHTUP)});
         Send({Button(MOUSEEVENTF_MIDDLEDOWN), Button(MOUSEEVENTF_MIDDLEUP)});
@@ -133,7 +154,6 @@ private slots:
         Send({Button(MOUSEEVENTF_LEFTDOWN), Button(MOUSEEVENTF_LEFTUP)});
         QTRY_COMPARE(PressesBelow, 1);
         QCOMPARE(window.presses.size(), 3);
-        DestroyWindow(below);
     }
 
     // The aiming keys, alone or with Shift, go to the grab window; with Ctrl they, and every
@@ -175,6 +195,26 @@ private slots:
         QTRY_VERIFY(IsIconic(handle));
         QVERIFY(!grab.Regrab(window));
         ReleaseCapture();
+    }
+
+    // While the window holds the mouse, a press over another program's window is the window's;
+    // once it lets go, presses go where they are made again.
+    void theCapturedWindowGetsThePressAnywhere() {
+        const WindowBelow below;
+        PickingWidget window;
+        window.setGeometry(500, 300, 120, 80);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.grabMouse();
+        Win32PointerGrab grab;
+        QVERIFY(grab.Regrab(window));
+        Send({Button(MOUSEEVENTF_LEFTDOWN), Button(MOUSEEVENTF_LEFTUP)});
+        QTRY_COMPARE(window.presses, 1);
+        QCOMPARE(PressesBelow, 0);
+        window.releaseMouse();
+        Send({Button(MOUSEEVENTF_LEFTDOWN), Button(MOUSEEVENTF_LEFTUP)});
+        QTRY_COMPARE(PressesBelow, 1);
+        QCOMPARE(window.presses, 1);
     }
 
     void thePointerMovesByPhysicalPixels_data() {
