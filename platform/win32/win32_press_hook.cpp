@@ -15,6 +15,7 @@ namespace {
 
 // Hook procedures get no context of their own.
 HHOOK Hook = nullptr;
+const Win32PressHook* Owner = nullptr;
 QPointer<QObject> Target;
 std::function<bool()> Holds;
 // The buttons whose presses were taken: their releases are taken with them.
@@ -71,16 +72,31 @@ QPointF LocalPosition(QObject* target, QPointF global) {
 
 // Runs in this thread's message loop. It only posts, so that it returns at once: Windows drops a
 // hook that keeps the desktop's input waiting.
+void Unhook() {
+    if (Hook)
+        UnhookWindowsHookEx(Hook);
+    Hook = nullptr;
+    Owner = nullptr;
+    Target = nullptr;
+    Holds = nullptr;
+}
+
 LRESULT CALLBACK OnMouse(int code, WPARAM message, LPARAM data) {
     if (code != HC_ACTION || !Hook)
         return CallNextHookEx(nullptr, code, message, data);
-    if (!Target || (Holds && !Holds())) {
-        UnhookWindowsHookEx(Hook);
-        Hook = nullptr;
-        return CallNextHookEx(nullptr, code, message, data);
-    }
     const auto& info = *reinterpret_cast<const MSLLHOOKSTRUCT*>(data);
     const ButtonMessage button = ButtonOf(message, info);
+    // The release of a press that was taken is taken too, also after the end: the program under
+    // the pointer must not see a release without its press.
+    if (!button.press && button.button != Qt::NoButton && Taken.testFlag(button.button)) {
+        Taken &= ~button.button;
+        return 1;
+    }
+    if (!Target || (Holds && !Holds())) {
+        if (Taken == Qt::NoButton)
+            Unhook();
+        return CallNextHookEx(nullptr, code, message, data);
+    }
     if (button.press) {
         Taken |= button.button;
         const QPointF at(info.pt.x, info.pt.y);
@@ -90,40 +106,40 @@ LRESULT CALLBACK OnMouse(int code, WPARAM message, LPARAM data) {
                                                     button.button, button.button, HeldModifiers()));
         return 1;
     }
-    if (button.button != Qt::NoButton && Taken.testFlag(button.button)) {
-        Taken &= ~button.button;
-        return 1;
-    }
     return CallNextHookEx(nullptr, code, message, data);
 }
 
 } // namespace
 
 Win32PressHook::~Win32PressHook() {
-    Remove();
+    if (Owner == this)
+        Unhook();
 }
 
 QString Win32PressHook::Install(QObject& target, std::function<bool()> holds) {
-    Remove();
+    Unhook();
     Hook = SetWindowsHookExW(WH_MOUSE_LL, OnMouse, GetModuleHandleW(nullptr), 0);
     if (!Hook)
         return LastErrorText();
+    Owner = this;
     Target = &target;
     Holds = std::move(holds);
     Taken = Qt::NoButton;
     return {};
 }
 
+// The releases still to come of presses taken go with the hook.
 void Win32PressHook::Remove() {
-    Target = nullptr;
-    Holds = nullptr;
-    if (Hook)
-        UnhookWindowsHookEx(Hook);
-    Hook = nullptr;
+    if (Owner != this)
+        return;
+    if (Taken == Qt::NoButton)
+        Unhook();
+    else
+        Target = nullptr;
 }
 
 bool Win32PressHook::Installed() const {
-    return Hook != nullptr;
+    return Owner == this && Target;
 }
 
 } // namespace lumivik

@@ -22,9 +22,11 @@ public:
 
     // Hooks the presses for target while holds says so (always, without it): once it no longer
     // does, the next mouse event removes the hook and passes on. Empty when hooked, otherwise why
-    // not.
+    // not. Takes the hook from another object that has it.
     QString Install(QObject& target, std::function<bool()> holds = {});
+    // Presses pass on from now; the releases of those taken are taken still, then the hook goes.
     void Remove();
+    // Whether this object's hook takes presses.
     bool Installed() const;
 };
 
