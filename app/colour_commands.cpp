@@ -7,7 +7,6 @@
 #include "app/input_file.h"
 #include "colour/colour_input.h"
 #include "colour/palette_reader.h"
-#include "colour/system_colour.h"
 #include "platform/reports.h"
 #include "platform/system_colours.h"
 #include "settings/code_settings.h"
@@ -41,8 +40,7 @@ int PrintCodes(const Command& command, SettingsStore& settings, SystemColours& c
     }
     CodedColour coded{.colour = *colour, .digitCount = ReadCodeSettings(settings).digitCount};
     ReportNotes(settings);
-    coded.systemConstant =
-        SysColorConstant(*colour, [&colours](int index) { return colours.GetSysColor(index); });
+    coded.systemConstant = SysColorConstant(*colour, colours);
     if (command.format) {
         PrintUtf8(CodeText(*command.format, coded) + "\n");
         return 0;

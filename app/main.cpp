@@ -4,15 +4,15 @@
 #include <QSessionManager>
 #include <QtGlobal>
 
+#include "app/application_id.h"
 #include "app/colour_commands.h"
 #include "app/command_line.h"
 #include "app/pick_command.h"
+#include "app/qt_translation.h"
 #include "app/termination_signals.h"
 #include "platform/loader/platform_loader.h"
 #include "platform/reports.h"
-#include "window/application_id.h"
 #include "window/frm_rgb.h"
-#include "window/qt_translation.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "app/pick_grab_window.h"
 #include "app/pick_outcome.h"
-#include "colour/system_colour.h"
+#include "pick/screen_pick.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
 #include "platform/desktop_colour_picker.h"
@@ -17,7 +17,6 @@
 #include "platform/system_colours.h"
 #include "settings/code_settings.h"
 #include "settings/settings_store.h"
-#include "window/screen_pick.h"
 
 namespace lumivik {
 
@@ -48,7 +47,7 @@ PickOutcome PickFromScreen(const Platform& platform) {
     window.show();
     if (const QString refused = platform.inputGrab->Grab(window); !refused.isEmpty())
         return Failed(refused);
-    ScreenPick pick(platform, nullptr, [](PackedColour) {});
+    ScreenPick pick(*platform.screen, platform.pointer, nullptr, [](PackedColour) {});
     PickOutcome outcome;
     QEventLoop loop;
     bool over = false;
@@ -104,12 +103,10 @@ int RunPick(const Command& command, const Platform& platform) {
     const CodeSettings settings = ReadCodeSettings(platform.settings);
     for (const QString& note : platform.settings.TakeNotes())
         qCWarning(Reports).noquote() << note;
-    SystemColours& colours = platform.systemColours;
-    const CodedColour coded{
-        .colour = outcome.colour,
-        .systemConstant = SysColorConstant(
-            outcome.colour, [&colours](int index) { return colours.GetSysColor(index); }),
-        .digitCount = settings.digitCount};
+    const CodedColour coded{.colour = outcome.colour,
+                            .systemConstant =
+                                SysColorConstant(outcome.colour, platform.systemColours),
+                            .digitCount = settings.digitCount};
     const QString code =
         QString::fromStdString(CodeText(PickCodeFormat(command.format, settings.copied), coded));
     std::fputs((code + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);

@@ -52,7 +52,8 @@ std::string CodeText(CodeFormat format, const CodedColour& colour) {
     case CodeFormat::Html:
         return HtmlCodeText(hexCode);
     case CodeFormat::Long:
-        return "&" + LayOutLongCode(colour.colour, colour.digitCount).digits;
+        // GCC 12 at -O3 sees a false overlap in "&" + a string (-Wrestrict); append has none.
+        return std::string("&").append(LayOutLongCode(colour.colour, colour.digitCount).digits);
     case CodeFormat::VB:
         if (IsSystemColour(colour.systemConstant))
             return SystemVbLiteral(colour.systemConstant);

@@ -37,9 +37,6 @@ struct Platform {
     PointerMover* pointer = nullptr;
     // Set where a pick without the main window can grab the pointer and keyboard itself (X11).
     InputGrab* inputGrab = nullptr;
-    // Whether a magnifier follows the pointer while a pick is armed: only where the screen is
-    // read directly, one request for the whole area around the pointer (X11).
-    bool magnifier = false;
 };
 
 } // namespace lumivik

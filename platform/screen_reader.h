@@ -68,6 +68,9 @@ public:
     // display server itself reports them; empty when it does not tell. Between BeginPick and
     // EndPick a reader may answer from what it learnt at the pick's start.
     virtual std::vector<ScreenRect> Monitors() { return {}; }
+    // Whether GetPixels fetches a whole area in one request, fast enough for a magnifier that
+    // follows the pointer on every tick of a pick; read pixel by pixel, it would lag.
+    virtual bool ReadsAreas() const { return false; }
     // The pixels of the rectangle at x, y. Pixel by pixel here; a reader that can fetch the whole
     // area at once does so in one request.
     virtual ScreenArea GetPixels(ScreenHandle handle, int x, int y, int width, int height) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/packed_colour.h"
+#include "colour/system_colour.h"
 
 namespace lumivik {
 
@@ -11,5 +12,11 @@ public:
     virtual ~SystemColours() = default;
     virtual PackedColour GetSysColor(int index) = 0;
 };
+
+// The system colour constant of the lowest desktop element whose current colour is the colour,
+// or -1, with the desktop's colours read as they are now.
+inline PackedColour SysColorConstant(PackedColour colour, SystemColours& colours) {
+    return SysColorConstant(colour, [&colours](int index) { return colours.GetSysColor(index); });
+}
 
 } // namespace lumivik

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -94,6 +95,28 @@ FileIdentity FileReplacement::IdentityOf(const QString& fileName) {
             std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec};
 }
 
+QString FileReplacement::TargetOf(const QString& fileName) {
+    // As many links as the system follows in one path.
+    constexpr int MostLinks = 40;
+    QString name = QFileInfo(fileName).absoluteFilePath();
+    for (int links = 0; links < MostLinks; ++links) {
+        QByteArray linked(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(Encoded(name).constData(), linked.data(),
+                                          static_cast<size_t>(linked.size()));
+        if (length < 0 || length >= linked.size())
+            return name;
+        linked.truncate(length);
+        // A relative link is read from its own folder; its ".." is left to the system, which
+        // knows where a linked folder leads.
+        const QString next = QFile::decodeName(linked);
+        name = next.startsWith(QLatin1Char('/'))
+                   ? next
+                   : name.left(name.lastIndexOf(QLatin1Char('/')) + 1) + next;
+    }
+    // A loop: the name as given, which examining then finds unreadable.
+    return fileName;
+}
+
 // The room is reserved in an unnamed file of the same folder, and given back at once.
 QString FileReplacement::MissingRoom(const QString& folder, qint64 bytes) {
     const QByteArray path = Encoded(folder);
@@ -105,8 +128,10 @@ QString FileReplacement::MissingRoom(const QString& folder, qint64 bytes) {
         if (fd >= 0)
             ::unlink(name.constData());
     }
-    if (fd < 0)
-        return ErrorText(errno);
+    if (fd < 0) {
+        return errno == ENOENT ? QStringLiteral("the folder %1 does not exist").arg(folder)
+                               : ErrorText(errno);
+    }
     const int error = ::posix_fallocate(fd, 0, bytes);
     ::close(fd);
     return error == 0 ? QString() : ErrorText(error);

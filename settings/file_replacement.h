@@ -33,6 +33,11 @@ struct ExaminedFile {
 // file or the new one, whole. The new content goes into a scratch file beside the target, hidden
 // and for this process alone, which Commit renames into place; one that is not committed is
 // removed with this object. The caller holds a lock that keeps other writers out.
+//
+// It stands in for QSettings' own replacement, which Qt 6.4 gets wrong on a nearly full disk:
+// QSettings::sync() renames a short (cut off or empty) file into place through QSaveFile and still
+// reports NoError. So QSettings writes only the scratch file, after MissingRoom has made sure of
+// the room for it. Once Qt reports a short write, QSettings can save in place and this can go.
 class FileReplacement {
 public:
     explicit FileReplacement(const QString& target);
@@ -43,6 +48,9 @@ public:
     // The file at most largest bytes long, read whole.
     static ExaminedFile Examine(const QString& fileName, qint64 largest);
     static FileIdentity IdentityOf(const QString& fileName);
+    // The file that a replacement under the name replaces: where the name is a link (or a chain
+    // of them), the file it names, also one that is not there yet, so the link stays.
+    static QString TargetOf(const QString& fileName);
     // Why the folder lacks room for so many more bytes, or nothing.
     static QString MissingRoom(const QString& folder, qint64 bytes);
     // Removes the scratch files of earlier replacements of the file that were cut off.

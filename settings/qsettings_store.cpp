@@ -71,6 +71,87 @@ bool IsUtf8(const QByteArray& content) {
     return !decoder.hasError();
 }
 
+// The file a save replaces, once its folder is there. Refuses one that cannot be written.
+QString ExamineTarget(const QString& fileName) {
+    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
+        Refuse(fileName, QStringLiteral("its folder cannot be made"));
+    // A link keeps naming the same file, also one still to be made: that file is the one replaced.
+    const QString target = FileReplacement::TargetOf(fileName);
+    // QSettings refuses a read-only file; a rename would not.
+    if (QFileInfo::exists(target) && ::access(QFile::encodeName(target).constData(), W_OK) != 0)
+        Refuse(fileName, ErrorText(errno));
+    return target;
+}
+
+// Qt 6.4 does not notice a short write when QSettings saves (see FileReplacement), so the room is
+// reserved first: where it is lacking the write is refused before anything is changed.
+void ReserveRoom(const QString& fileName, const QString& target, const QList<SettingText>& texts) {
+    const QString folder = QFileInfo(target).absolutePath();
+    if (const QString why =
+            FileReplacement::MissingRoom(folder, RoomFor(folder, QFileInfo(target).size(), texts));
+        !why.isEmpty())
+        Refuse(fileName, why);
+}
+
+// Under the lock the file is what the last save of any copy left.
+ExaminedFile ExamineUnderLock(const QString& fileName, const QString& target) {
+    FileReplacement::RemoveLeftovers(target);
+    ExaminedFile old = FileReplacement::Examine(target, LargestFile);
+    switch (old.kind) {
+    case ExaminedFile::Unreadable:
+    case ExaminedFile::NotRegular:
+        Refuse(fileName, old.why);
+    case ExaminedFile::Missing:
+    case ExaminedFile::Regular:
+    case ExaminedFile::TooLarge:
+        break;
+    }
+    return old;
+}
+
+// The old file's bytes and permissions into the scratch file, which the texts are merged into.
+void CopyIntoScratch(const QString& fileName, FileReplacement& replacement,
+                     const ExaminedFile& old) {
+    const auto oldMode = old.kind == ExaminedFile::Missing ? std::nullopt : std::optional(old.mode);
+    if (const QString why = replacement.WriteScratch(old.content, oldMode); !why.isEmpty())
+        Refuse(fileName, why);
+}
+
+// Lines QSettings could not parse, or bytes that are no UTF-8, would come out of a rewrite
+// changed or not at all: such a file is started afresh and the old one kept.
+bool CannotBeRewritten(const QSettings& file, const ExaminedFile& old) {
+    return old.kind == ExaminedFile::TooLarge || file.status() == QSettings::FormatError ||
+           !IsUtf8(old.content);
+}
+
+// QSettings rewrites the whole file; a save that would change nothing is left out, so a close
+// that changed nothing keeps a hand-edited file as it is.
+bool ChangesFile(const QSettings& file, const QList<SettingText>& merged) {
+    return std::any_of(merged.begin(), merged.end(), [&](const SettingText& entry) {
+        const QVariant stored = file.value(Path(entry.section, entry.key));
+        return stored.typeId() != QMetaType::QString || stored.toString() != entry.text;
+    });
+}
+
+void SaveScratch(const QString& fileName, const QString& scratch, QSettings& file,
+                 const QList<SettingText>& merged, bool afresh) {
+    if (afresh)
+        file.clear();
+    for (const SettingText& entry : merged)
+        file.setValue(Path(entry.section, entry.key), entry.text);
+    const FileIdentity before = FileReplacement::IdentityOf(scratch);
+    file.sync();
+    // A FormatError hides an AccessError that follows it: whether QSettings put a new file in
+    // place tells if its save happened.
+    if (file.status() == QSettings::AccessError || FileReplacement::IdentityOf(scratch) == before)
+        Refuse(fileName, QStringLiteral("QSettings could not save it"));
+}
+
+void PutInPlace(const QString& fileName, FileReplacement& replacement) {
+    if (const QString why = replacement.Commit(); !why.isEmpty())
+        Refuse(fileName, why);
+}
+
 } // namespace
 
 QSettingsStore::Loaded& QSettingsStore::Load(const QString& application) {
@@ -164,111 +245,75 @@ bool QSettingsStore::Changed(const Loaded& loaded, const SettingText& entry) {
 
 void QSettingsStore::WriteSettings(const QString& application, const QList<SettingText>& texts) {
     Loaded& loaded = Load(application);
-    // Loading has said so already.
-    if (loaded.neverWrite)
-        return;
     const QString fileName = FileName(application);
-    // A close that changed nothing writes nothing: a hand-edited file and what other copies
-    // saved meanwhile stay as they are.
-    if (std::none_of(texts.begin(), texts.end(),
-                     [&](const SettingText& entry) { return Changed(loaded, entry); }) &&
-        FileReplacement::IdentityOf(fileName).exists)
+    // A file never written: loading has said so already.
+    if (loaded.neverWrite || ChangesNothing(loaded, fileName, texts))
         return;
-    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
-        Refuse(fileName, QStringLiteral("its folder cannot be made"));
-    // A link keeps naming the same file: that file is the one replaced.
-    const QFileInfo info(fileName);
-    const QString target = info.isSymLink() && !info.canonicalFilePath().isEmpty()
-                               ? info.canonicalFilePath()
-                               : fileName;
-    const QString folder = QFileInfo(target).absolutePath();
-    // QSettings refuses a read-only file; a rename would not.
-    if (QFileInfo::exists(target) && ::access(QFile::encodeName(target).constData(), W_OK) != 0)
-        Refuse(fileName, ErrorText(errno));
-    // Qt 6.4 ignores a short write when QSettings saves: on a nearly full disk sync() puts a
-    // cut-off or empty file in place and reports no error. So the room is reserved first: where
-    // it is lacking the write is refused before anything is changed.
-    if (const QString why =
-            FileReplacement::MissingRoom(folder, RoomFor(folder, QFileInfo(target).size(), texts));
-        !why.isEmpty())
-        Refuse(fileName, why);
+    const QString target = ExamineTarget(fileName);
+    ReserveRoom(fileName, target, texts);
 
     SettingsLock lock(fileName);
     if (const QString why = lock.Acquire(); !why.isEmpty())
         Refuse(fileName, why);
-    FileReplacement::RemoveLeftovers(target);
-    // Under the lock the file is what the last save of any copy left.
-    const ExaminedFile old = FileReplacement::Examine(target, LargestFile);
-    switch (old.kind) {
-    case ExaminedFile::Unreadable:
-    case ExaminedFile::NotRegular:
-        Refuse(fileName, old.why);
-    case ExaminedFile::Missing:
-    case ExaminedFile::Regular:
-    case ExaminedFile::TooLarge:
-        break;
-    }
+    const ExaminedFile old = ExamineUnderLock(fileName, target);
     FileReplacement replacement(target);
-    const QString& scratch = replacement.ScratchName();
-    const auto oldMode = old.kind == ExaminedFile::Missing ? std::nullopt : std::optional(old.mode);
-    if (const QString why = replacement.WriteScratch(old.content, oldMode); !why.isEmpty())
-        Refuse(fileName, why);
-
-    bool unusable = loaded.keepBeforeWrite;
-    {
-        QSettings settings(scratch, QSettings::IniFormat);
-        static_cast<void>(settings.allKeys());
-        // Lines QSettings could not parse, or bytes that are no UTF-8, would come out of a
-        // rewrite changed or not at all: the new file starts afresh, the old one is kept.
-        const bool unreadable = old.kind == ExaminedFile::TooLarge ||
-                                settings.status() == QSettings::FormatError || !IsUtf8(old.content);
-        unusable = unusable || unreadable;
-        // Into the file as it is now go the texts this copy changed, and those the file lacks;
-        // what another copy saved meanwhile under the other keys stays. A file started afresh
-        // takes them all.
-        QList<SettingText> merged;
-        for (const SettingText& entry : texts) {
-            const QString path = Path(entry.section, entry.key);
-            if (unreadable || Changed(loaded, entry) || !settings.contains(path))
-                merged.append(entry);
-        }
-        // QSettings rewrites the whole file; a save that would change nothing is left out, so a
-        // close that changed nothing keeps a hand-edited file as it is.
-        bool changes = false;
-        for (const SettingText& entry : merged) {
-            const QVariant stored = settings.value(Path(entry.section, entry.key));
-            changes =
-                changes || stored.typeId() != QMetaType::QString || stored.toString() != entry.text;
-        }
-        if (!changes) {
-            Remember(loaded, texts);
-            return;
-        }
-        if (unreadable)
-            settings.clear();
-        for (const SettingText& entry : merged)
-            settings.setValue(Path(entry.section, entry.key), entry.text);
-        const FileIdentity before = FileReplacement::IdentityOf(scratch);
-        settings.sync();
-        // A FormatError hides an AccessError that follows it: whether QSettings put a new file
-        // in place tells if its save happened.
-        if (settings.status() == QSettings::AccessError ||
-            FileReplacement::IdentityOf(scratch) == before)
-            Refuse(fileName, QStringLiteral("QSettings could not save it"));
+    CopyIntoScratch(fileName, replacement, old);
+    const Merge merge = MergeIntoScratch(fileName, replacement.ScratchName(), old, loaded, texts);
+    if (merge != Merge::NothingChanged) {
+        if ((loaded.keepBeforeWrite || merge == Merge::StartedAfresh) &&
+            old.kind != ExaminedFile::Missing)
+            KeepOldCopy(fileName, replacement);
+        PutInPlace(fileName, replacement);
+        loaded.keepBeforeWrite = false;
     }
-    if (unusable && old.kind != ExaminedFile::Missing) {
-        const QString copyName = fileName + QStringLiteral(".bak");
-        if (const QString why = replacement.KeepCopy(copyName); !why.isEmpty())
-            Refuse(fileName,
-                   QStringLiteral("the old file could not be kept as %1: %2").arg(copyName, why));
-        notes_ << QStringLiteral("the settings file %1 held something that could not be read; "
-                                 "it is kept as %2")
-                      .arg(fileName, copyName);
-    }
-    if (const QString why = replacement.Commit(); !why.isEmpty())
-        Refuse(fileName, why);
-    loaded.keepBeforeWrite = false;
     Remember(loaded, texts);
+}
+
+// A close that changed nothing writes nothing: a hand-edited file and what other copies saved
+// meanwhile stay as they are.
+bool QSettingsStore::ChangesNothing(const Loaded& loaded, const QString& fileName,
+                                    const QList<SettingText>& texts) {
+    return std::none_of(texts.begin(), texts.end(),
+                        [&](const SettingText& entry) { return Changed(loaded, entry); }) &&
+           FileReplacement::IdentityOf(fileName).exists;
+}
+
+QSettingsStore::Merge QSettingsStore::MergeIntoScratch(const QString& fileName,
+                                                       const QString& scratch,
+                                                       const ExaminedFile& old,
+                                                       const Loaded& loaded,
+                                                       const QList<SettingText>& texts) {
+    QSettings file(scratch, QSettings::IniFormat);
+    static_cast<void>(file.allKeys());
+    const bool afresh = CannotBeRewritten(file, old);
+    const QList<SettingText> merged = TextsToMerge(loaded, texts, file, afresh);
+    if (!ChangesFile(file, merged))
+        return Merge::NothingChanged;
+    SaveScratch(fileName, scratch, file, merged, afresh);
+    return afresh ? Merge::StartedAfresh : Merge::Merged;
+}
+
+// Into the file as it is now go the texts this copy changed, and those the file lacks; what
+// another copy saved meanwhile under the other keys stays. A file started afresh takes them all.
+QList<SettingText> QSettingsStore::TextsToMerge(const Loaded& loaded,
+                                                const QList<SettingText>& texts,
+                                                const QSettings& file, bool afresh) {
+    QList<SettingText> merged;
+    for (const SettingText& entry : texts) {
+        if (afresh || Changed(loaded, entry) || !file.contains(Path(entry.section, entry.key)))
+            merged.append(entry);
+    }
+    return merged;
+}
+
+void QSettingsStore::KeepOldCopy(const QString& fileName, const FileReplacement& replacement) {
+    const QString copyName = fileName + QStringLiteral(".bak");
+    if (const QString why = replacement.KeepCopy(copyName); !why.isEmpty())
+        Refuse(fileName,
+               QStringLiteral("the old file could not be kept as %1: %2").arg(copyName, why));
+    notes_ << QStringLiteral("the settings file %1 held something that could not be read; it is "
+                             "kept as %2")
+                  .arg(fileName, copyName);
 }
 
 // What this copy holds is what the file has from it now, whether the save wrote it or found it

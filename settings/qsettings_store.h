@@ -7,7 +7,12 @@
 
 #include "settings/settings_store.h"
 
+class QSettings;
+
 namespace lumivik {
+
+struct ExaminedFile;
+class FileReplacement;
 
 // The user's settings in QSettings' INI format: the texts of an application are in
 // $XDG_CONFIG_HOME/Lumivik/<application>.ini (default ~/.config), and only there.
@@ -20,9 +25,12 @@ namespace lumivik {
 // read as its default counts as holding it), and those the file lacks: what other copies saved
 // meanwhile under the other keys stays, and of two copies that changed the same key the one
 // saving last decides. The merged file is written beside the old one and renamed into place, so a
-// save that is cut off or refused leaves the old file whole. A file that held something unusable
-// is kept once as <file>.bak before it is first written over; one that could not be read at all
-// is written afresh with every text.
+// save that is cut off or refused leaves the old file whole (by FileReplacement: Qt 6.4's own
+// replacement puts a short file in place on a nearly full disk and reports no error). A file that
+// held something unusable is kept once as <file>.bak before it is first written over; one that
+// could not be read at all is written afresh with every text. A file kept as a link stays one:
+// the save writes the file it names, made afresh where it is not there yet and refused where its
+// folder is missing.
 class QSettingsStore : public SettingsStore {
 public:
     QString ReadSetting(const QString& application, const QString& section, const QString& key,
@@ -39,8 +47,19 @@ private:
         bool neverWrite = false;         // not a regular file
         bool keepBeforeWrite = false;    // holds something unusable
     };
+    // What merging the texts into the scratch file came to.
+    enum class Merge { NothingChanged, Merged, StartedAfresh };
+
     Loaded& Load(const QString& application);
     static bool Changed(const Loaded& loaded, const SettingText& entry);
+    static bool ChangesNothing(const Loaded& loaded, const QString& fileName,
+                               const QList<SettingText>& texts);
+    static Merge MergeIntoScratch(const QString& fileName, const QString& scratch,
+                                  const ExaminedFile& old, const Loaded& loaded,
+                                  const QList<SettingText>& texts);
+    static QList<SettingText> TextsToMerge(const Loaded& loaded, const QList<SettingText>& texts,
+                                           const QSettings& file, bool afresh);
+    void KeepOldCopy(const QString& fileName, const FileReplacement& replacement);
     static void Remember(Loaded& loaded, const QList<SettingText>& texts);
 
     std::map<QString, Loaded> loaded_;

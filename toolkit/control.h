@@ -38,7 +38,10 @@ public:
     // generically (a drop handler and its source); none for controls without one.
     virtual std::optional<PackedColour> BackColourProperty() const { return std::nullopt; }
 
-    // Gives this control the focus as a move by the user would: validate, lost, got focus.
+    // Gives this control the focus in the order a move by the user takes (validate, lost, got
+    // focus), but as a write from code: a handler's error reaches the caller. Asked from a
+    // validate handler, it takes the place of the move under way once that handler returns;
+    // nothing happens before the window is shown or when the control cannot take the focus.
     void SetFocus();
 
     // What the form asks of the control it moves the focus from or delivers input to; each kind
@@ -55,8 +58,9 @@ public:
     std::function<void()> onGotFocus;
     std::function<void()> onLostFocus;
 
-    // How assistive tools know the control (window/accessible_controls.h). Unset, a control with
-    // a caption of its own is named by it.
+    // How assistive tools know the control (toolkit/accessible_control.h; the window's controls
+    // are named in window/accessible_names.h). Unset, a control with a caption of its own is
+    // named by it.
     struct AccessibleNaming {
         // The caption label that names it on screen; its shown caption is the name.
         const Control* labelledBy = nullptr;

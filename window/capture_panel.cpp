@@ -21,12 +21,12 @@ constexpr int CaptureTickMilliseconds = 10;
 
 } // namespace
 
-CapturePanel::CapturePanel(Form& form, Platform platform, WindowState& state,
+CapturePanel::CapturePanel(Form& form, CaptureServices services, WindowState& state,
                            ConverterPanel& converter)
-    : form_(form), platform_(platform), state_(state), converter_(converter),
+    : form_(form), services_(services), state_(state), converter_(converter),
       chkCapture(DesignedControl<CheckBox>(form, "chkCapture")),
       Timer1(form.Add(std::make_unique<Timer>(form, QStringLiteral("Timer1")))),
-      pick_(platform, form.Window(),
+      pick_(services.screen, services.pointer, form.Window(),
             [this](PackedColour colour) { converter_.ShowSwatch(colour); }) {
     chkCapture->onClick = [this] { chkCapture_Click(); };
     Timer1->onTimer = [this] { Timer1_Timer(); };
@@ -42,7 +42,7 @@ CapturePanel::~CapturePanel() {
     if (state_.CaptureArmed)
         pick_.Finish();
     if (desktopPickOpen_)
-        platform_.desktopPicker->Abandon();
+        services_.desktopPicker->Abandon();
 }
 
 // Arms a pick. Unchecking, by the user or by the pick itself, leaves everything as it is, but
@@ -54,7 +54,7 @@ void CapturePanel::chkCapture_Click() {
         return;
     }
     converter_.SetModeCaption(QString::fromUtf8("FÅNGA FÄRG"));
-    if (platform_.desktopPicker) {
+    if (services_.desktopPicker) {
         AskDesktopPicker();
         return;
     }
@@ -73,7 +73,7 @@ void CapturePanel::chkCapture_Click() {
 void CapturePanel::AskDesktopPicker() {
     state_.CaptureArmed = true;
     desktopPickOpen_ = true;
-    platform_.desktopPicker->Pick(form_.Window()->windowHandle(), [this](const DesktopPick& pick) {
+    services_.desktopPicker->Pick(form_.Window()->windowHandle(), [this](const DesktopPick& pick) {
         form_.Dispatch(QStringLiteral("desktop pick"),
                        [this, &pick] { DesktopPicker_Answer(pick); });
     });
@@ -83,7 +83,7 @@ void CapturePanel::AskDesktopPicker() {
 // later answer to it is dropped.
 void CapturePanel::LetGoOfDesktopPick() {
     desktopPickOpen_ = false;
-    platform_.desktopPicker->Abandon();
+    services_.desktopPicker->Abandon();
     qCWarning(Reports, "no colour picked: the desktop's picker was given up before it answered");
     state_.CaptureArmed = false;
     CompletePick(InvalidColour);
@@ -105,8 +105,8 @@ void CapturePanel::DesktopPicker_Answer(const DesktopPick& pick) {
 // One read per tick and nothing else. First the grab is made sure of: without it a press
 // outside the window would never reach it to end the pick.
 void CapturePanel::Timer1_Timer() {
-    if (state_.CaptureArmed && platform_.pointerGrab &&
-        !platform_.pointerGrab->Regrab(*form_.Window())) {
+    if (state_.CaptureArmed && services_.pointerGrab &&
+        !services_.pointerGrab->Regrab(*form_.Window())) {
         EndPick(PickEnd::Cancel);
         qCWarning(Reports,
                   "the screen pick has ended: the pointer grab was lost and cannot be had back");

@@ -3,24 +3,38 @@
 #include <Qt>
 
 #include "colour/packed_colour.h"
-#include "platform/platform.h"
-#include "window/screen_pick.h"
+#include "pick/screen_pick.h"
 
 namespace lumivik {
 
 class CheckBox;
 class ConverterPanel;
+class DesktopColourPicker;
 struct DesktopPick;
 class Form;
+class PointerGrab;
+class PointerMover;
+class ScreenReader;
 class Timer;
 struct WindowState;
+
+// The desktop services a pick from the window uses, as the platform gives them.
+struct CaptureServices {
+    ScreenReader& screen;
+    PointerMover* pointer = nullptr;
+    // None where the platform cannot tell whether a grab holds.
+    PointerGrab* pointerGrab = nullptr;
+    // Set where the desktop's picker picks in the program's place.
+    DesktopColourPicker* desktopPicker = nullptr;
+};
 
 // The check box "Fånga" and the screen pick it arms: the converter swatch follows the pointer,
 // and the next press (or Enter) takes the pixel under it as the window's PickedColor, which the
 // converter then shows. Where the screen is hidden from the program, the desktop's picker picks.
 class CapturePanel {
 public:
-    CapturePanel(Form& form, Platform platform, WindowState& state, ConverterPanel& converter);
+    CapturePanel(Form& form, CaptureServices services, WindowState& state,
+                 ConverterPanel& converter);
     ~CapturePanel();
     CapturePanel(const CapturePanel&) = delete;
     CapturePanel& operator=(const CapturePanel&) = delete;
@@ -41,7 +55,7 @@ private:
     void CompletePick(PackedColour colour);
 
     Form& form_;
-    Platform platform_;
+    CaptureServices services_;
     WindowState& state_;
     ConverterPanel& converter_;
     // The desktop's picker is open and its answer awaited.

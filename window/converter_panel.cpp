@@ -8,7 +8,6 @@
 #include "colour/errors.h"
 #include "colour/hex_text.h"
 #include "colour/numeric_text.h"
-#include "colour/system_colour.h"
 #include "platform/beeper.h"
 #include "platform/system_colours.h"
 #include "toolkit/form.h"
@@ -317,9 +316,7 @@ void ConverterPanel::ShowPickedColor() {
 
 // Read afresh on every lookup: the desktop's colours may have changed since the last one.
 PackedColour ConverterPanel::SysColorConstant(PackedColour color) {
-    SystemColours& colours = systemColours_;
-    return lumivik::SysColorConstant(color,
-                                     [&colours](int index) { return colours.GetSysColor(index); });
+    return lumivik::SysColorConstant(color, systemColours_);
 }
 
 void ConverterPanel::ShowSwatch(PackedColour colour) {

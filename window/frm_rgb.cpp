@@ -36,7 +36,11 @@ frmRGB::frmRGB(Platform platform)
     currentColour_ = std::make_unique<CurrentColourPanel>(form_, platform_.clipboard,
                                                           platform_.beeper, *converter_);
     menu_ = std::make_unique<MenuPanel>(form_);
-    capture_ = std::make_unique<CapturePanel>(form_, platform_, state_, *converter_);
+    const CaptureServices captureServices{.screen = *platform_.screen,
+                                          .pointer = platform_.pointer,
+                                          .pointerGrab = platform_.pointerGrab,
+                                          .desktopPicker = platform_.desktopPicker};
+    capture_ = std::make_unique<CapturePanel>(form_, captureServices, state_, *converter_);
     lightness_ = std::make_unique<LightnessPanel>(form_, state_, *currentColour_, *converter_);
     favourites_ =
         std::make_unique<FavouritesPanel>(form_, platform_.random, *currentColour_, *converter_);

@@ -1,5 +1,8 @@
 #include "window/settings_panel.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include "platform/question_box.h"
 #include "platform/reports.h"
 #include "settings/saved_settings.h"
@@ -11,6 +14,13 @@
 #include "window/designed_control.h"
 
 namespace lumivik {
+
+namespace {
+
+constexpr int UnattendedPatienceMilliseconds = 3000;
+constexpr unsigned long RetryPauseMilliseconds = 100;
+
+} // namespace
 
 // The window's controls as the load and save procedures see them. Every write goes through the
 // control, so it raises what a write from code raises (the colour's cascade, the digit count's
@@ -94,12 +104,14 @@ void SettingsPanel::SaveSettings() {
 // The window stays until the user has chosen: what a failed save would lose is theirs.
 void SettingsPanel::SaveSettingsAtClose() {
     for (;;) {
+        if (unattended_) {
+            SaveSettingsUnattended();
+            return;
+        }
         try {
             SaveSettings();
             return;
         } catch (const SettingsStoreError& error) {
-            if (unattended_)
-                throw;
             askingAboutSave_ = true;
             const int answer = questions_.Ask(
                 window_, QStringLiteral("Inställningarna kunde inte sparas."),
@@ -107,9 +119,30 @@ void SettingsPanel::SaveSettingsAtClose() {
                     .arg(error.FileName(), error.Reason()),
                 {QStringLiteral("Försök igen"), QStringLiteral("Avsluta utan att spara")});
             askingAboutSave_ = false;
-            if (answer != 0 || unattended_)
+            if (answer != 0 && !unattended_)
                 throw;
         }
+    }
+}
+
+// With nobody to ask, what may pass soon (another copy saving, room freed) is waited out for a
+// few seconds; a session ending gives a program little more.
+void SettingsPanel::SaveSettingsUnattended() {
+    const QDeadlineTimer deadline(UnattendedPatienceMilliseconds);
+    for (;;) {
+        try {
+            SaveSettings();
+            return;
+        } catch (const SettingsStoreError& error) {
+            if (deadline.hasExpired()) {
+                throw SettingsStoreError(QStringLiteral("%1; given up after %2 s of trying")
+                                             .arg(QString::fromStdString(error.what()))
+                                             .arg(UnattendedPatienceMilliseconds / 1000)
+                                             .toStdString(),
+                                         error.FileName(), error.Reason());
+            }
+        }
+        QThread::msleep(RetryPauseMilliseconds);
     }
 }
 

@@ -24,14 +24,17 @@ public:
 
     void LoadSettings();
     void SaveSettings();
-    // Saves at a close; a save that fails asks the user whether to try again.
+    // Saves at a close; a save that fails asks the user whether to try again, or with nobody
+    // to ask is tried again for a few seconds.
     void SaveSettingsAtClose();
-    // From now on a failed save is only reported, as at a signal with nobody to ask. True where
+    // From now on a failed save is tried again for a while and then only reported, as at a
+    // signal with nobody to ask. True where
     // a question was open: it is dismissed, and the close it held up goes on.
     bool AskNoMore();
 
 private:
     class SettingsControls;
+    void SaveSettingsUnattended();
     // Passes on what the settings store met, one line each.
     void ReportSettingsNotes();
 

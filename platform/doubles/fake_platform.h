@@ -172,6 +172,7 @@ public:
     }
 
     std::vector<ScreenRect> Monitors() override { return monitors; }
+    bool ReadsAreas() const override { return readsAreas; }
 
     // Moves the pointer onto a pixel of the given colour.
     void PointAt(int x, int y, PackedColour colour) {
@@ -186,6 +187,8 @@ public:
     std::map<std::pair<int, int>, PackedColour> pixels;
     // None: the reader does not tell, as readers other than the direct X11 one.
     std::vector<ScreenRect> monitors;
+    // A magnifier follows the pointer, as with the direct X11 reader.
+    bool readsAreas = true;
 
     bool picking = false;
     int picksBegun = 0;
@@ -286,8 +289,7 @@ public:
                 .pointerGrab = &pointerGrab,
                 .desktopPicker = screenHidden ? &desktopPicker : nullptr,
                 .pointer = &pointer,
-                .inputGrab = screenHidden ? nullptr : &inputGrab,
-                .magnifier = magnifier};
+                .inputGrab = screenHidden ? nullptr : &inputGrab};
     }
 
     // A session that hides the screen from the program: picks go to the desktop's picker.
@@ -305,8 +307,6 @@ public:
     FakeScreenReader screen;
     NullScreenReader noScreen;
     FakePointerMover pointer;
-    // The window shows its magnifier as it does on X11.
-    bool magnifier = true;
     FakeRandomSource random;
     FakeSettingsStore settings;
     FakePointerGrab pointerGrab;

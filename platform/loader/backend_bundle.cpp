@@ -1,19 +1,25 @@
 #include "platform/loader/backend_bundle.h"
 
-#include <QDBusConnection>
-
 #include "platform/qt/qt_clipboard_keeper.h"
 #include "platform/qt/qt_clipboard_reader.h"
 #include "platform/qt/qt_pointer_grab.h"
 #include "platform/qt/qt_pointer_mover.h"
 #include "platform/qt/qt_screen_reader.h"
-#include "platform/wayland/portal_colour_picker.h"
-#include "platform/wayland/wayland_clipboard_keeper.h"
+
+// The desktops' own backends, as the build chose them; where one is missing, Qt's stands in.
+#if LUMIVIK_WITH_X11
 #include "platform/x11/x11_clipboard_keeper.h"
 #include "platform/x11/x11_clipboard_reader.h"
 #include "platform/x11/x11_input_grab.h"
 #include "platform/x11/x11_pointer_mover.h"
 #include "platform/x11/x11_screen_reader.h"
+#endif
+#if LUMIVIK_WITH_WAYLAND
+#include <QDBusConnection>
+
+#include "platform/wayland/portal_colour_picker.h"
+#include "platform/wayland/wayland_clipboard_keeper.h"
+#endif
 
 namespace lumivik {
 
@@ -32,31 +38,37 @@ QtClipboard::Writes ClipboardWrites(DesktopSession session) {
 }
 
 // The screen is read directly where the program runs on X11, through QScreen elsewhere.
-std::unique_ptr<ScreenReader> ChooseScreenReader(DesktopSession session) {
+std::unique_ptr<ScreenReader> ChooseScreenReader([[maybe_unused]] DesktopSession session) {
+#if LUMIVIK_WITH_X11
     if (OnX11(session)) {
         if (auto reader = X11ScreenReader::Open())
             return reader;
     }
+#endif
     return std::make_unique<QtScreenReader>();
 }
 
 // The pointer moves in device pixels where the program runs on X11, through QCursor elsewhere.
-std::unique_ptr<PointerMover> ChoosePointerMover(DesktopSession session) {
+std::unique_ptr<PointerMover> ChoosePointerMover([[maybe_unused]] DesktopSession session) {
+#if LUMIVIK_WITH_X11
     if (OnX11(session)) {
         if (auto mover = X11PointerMover::Open())
             return mover;
     }
+#endif
     return std::make_unique<QtPointerMover>();
 }
 
 // Where the screen is hidden from the program, the desktop portal picks.
-std::unique_ptr<DesktopColourPicker> ChooseDesktopPicker(DesktopSession session) {
+std::unique_ptr<DesktopColourPicker> ChooseDesktopPicker([[maybe_unused]] DesktopSession session) {
+#if LUMIVIK_WITH_WAYLAND
     if (session == DesktopSession::Wayland)
         return std::make_unique<PortalColourPicker>(QDBusConnection::sessionBus(),
                                                     PortalWindows::Wayland);
     if (session == DesktopSession::XWayland)
         return std::make_unique<PortalColourPicker>(QDBusConnection::sessionBus(),
                                                     PortalWindows::X11);
+#endif
     return nullptr;
 }
 
@@ -67,28 +79,36 @@ std::unique_ptr<PointerGrab> ChoosePointerGrab(DesktopSession session) {
     return nullptr;
 }
 
-std::unique_ptr<InputGrab> ChooseInputGrab(DesktopSession session) {
+std::unique_ptr<InputGrab> ChooseInputGrab([[maybe_unused]] DesktopSession session) {
+#if LUMIVIK_WITH_X11
     if (session == DesktopSession::X11)
         return X11InputGrab::Open();
+#endif
     return nullptr;
 }
 
-std::unique_ptr<ClipboardKeeper> ChooseClipboardKeeper(DesktopSession session) {
+std::unique_ptr<ClipboardKeeper> ChooseClipboardKeeper([[maybe_unused]] DesktopSession session) {
+#if LUMIVIK_WITH_X11
     if (OnX11(session)) {
         if (auto keeper = X11ClipboardKeeper::Open())
             return keeper;
     }
+#endif
+#if LUMIVIK_WITH_WAYLAND
     if (session == DesktopSession::Wayland) {
         if (auto keeper = WaylandClipboardKeeper::Open())
             return keeper;
     }
+#endif
     return std::make_unique<QtClipboardKeeper>();
 }
 
 // Qt's clipboard on X11 waits many seconds for an owner that does not answer.
-std::unique_ptr<ClipboardReader> ChooseClipboardReader(DesktopSession session) {
+std::unique_ptr<ClipboardReader> ChooseClipboardReader([[maybe_unused]] DesktopSession session) {
+#if LUMIVIK_WITH_X11
     if (OnX11(session))
         return std::make_unique<X11ClipboardReader>();
+#endif
     return std::make_unique<QtClipboardReader>();
 }
 
@@ -113,8 +133,7 @@ Platform BackendBundle::Services() {
             .pointerGrab = pointerGrab_.get(),
             .desktopPicker = desktopPicker_.get(),
             .pointer = pointer_.get(),
-            .inputGrab = inputGrab_.get(),
-            .magnifier = dynamic_cast<X11ScreenReader*>(screen_.get()) != nullptr};
+            .inputGrab = inputGrab_.get()};
 }
 
 } // namespace lumivik

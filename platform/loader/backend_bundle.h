@@ -10,12 +10,12 @@
 #include "platform/loader/platform_loader.h"
 #include "platform/pointer_grab.h"
 #include "platform/pointer_mover.h"
-#include "platform/qt/mersenne_twister_source.h"
 #include "platform/qt/qt_beeper.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_question_box.h"
 #include "platform/qt/qt_system_colours.h"
 #include "platform/screen_reader.h"
+#include "platform/standard/mersenne_twister_source.h"
 #include "settings/qsettings_store.h"
 
 namespace lumivik {

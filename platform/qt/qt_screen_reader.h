@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt/screen_problem.h"
+#include "platform/screen_problem.h"
 #include "platform/screen_reader.h"
 
 namespace lumivik {

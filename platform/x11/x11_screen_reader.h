@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/screen_problem.h"
+#include "platform/screen_problem.h"
 #include "platform/screen_reader.h"
 
 struct xcb_connection_t;
@@ -40,6 +40,7 @@ public:
     // The RandR monitors of the pointer's screen (the whole root window where the server has
     // none), asked once a pick, on its first call.
     std::vector<ScreenRect> Monitors() override;
+    bool ReadsAreas() const override { return true; }
 
 private:
     struct PixelLayout {

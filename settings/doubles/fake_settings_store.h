@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include <QMap>
@@ -28,9 +29,11 @@ public:
     void WriteSettings(const QString& application, const QList<SettingText>& texts) override {
         applications.append(application);
         ++saves;
-        if (refuse)
+        if (refusals > 0 || refuse) {
+            refusals = std::max(refusals - 1, 0);
             throw SettingsStoreError("the store refused the write", fileName,
                                      QStringLiteral("the store refused the write"));
+        }
         for (const SettingText& entry : texts) {
             log.append(QStringLiteral("write ") + entry.section + QLatin1Char('/') + entry.key +
                        QLatin1Char('=') + entry.text);
@@ -75,6 +78,7 @@ public:
     QStringList applications;
     QSet<QString> noText; // "Section/Key"
     bool refuse = false;
+    int refusals = 0; // writes refused before refuse decides
     QString fileName = QStringLiteral("/home/user/.config/Lumivik/Lumivik.ini"); // as refused
     int saves = 0;            // calls of WriteSettings
     QStringList keptUnusable; // applications KeepUnusable was called for

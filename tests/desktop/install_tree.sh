@@ -3,8 +3,11 @@
 # that they fit together as a desktop and a software centre read them, that the installed
 # program answers with the version of the newest AppStream release, the changelog's, and that its
 # bash completion offers what it takes.
+#
+# Usage: install_tree.sh BUILD_DIR [x11]   (x11: the build has the X11 backends and their keeper)
 set -euo pipefail
 build=$1
+backends=${2:-}
 id=org.lumivik.Lumivik
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -17,12 +20,12 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 expected=(
     bin/lumivik
     share/bash-completion/completions/lumivik
-    libexec/lumivik/lumivik-clipboard
     share/applications/$id.desktop
     share/icons/hicolor/scalable/apps/$id.svg
     share/man/man1/lumivik.1
     share/metainfo/$id.metainfo.xml
 )
+[[ $backends == x11 ]] && expected+=(libexec/lumivik/lumivik-clipboard)
 for size in 16 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A private session bus with its own accessibility bus, for the scenarios that meet the window
-# as an assistive tool does. Source after lib.sh, call a11y_begin after e2e_begin; every bus and
-# server started here is ended by a11y_cleanup, which a11y_begin sets as the exit trap;
-# a11y_finish ends them early and fails when any of their processes is left.
+# as an assistive tool does. Source after lib.sh, call a11y_begin after e2e_begin (or
+# a11y_start_window for both and the window); every bus and server started here is ended by
+# a11y_cleanup, which a11y_begin sets as the exit trap; a11y_finish ends them early and fails
+# when any of their processes is left.
 
 BUS_PIDS=()
 SESSION_BUS_PID=""
@@ -67,6 +68,16 @@ a11y_begin() {
         sleep 0.1
     done
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# The opening of a scenario that meets the window through the bus: the X server and the bus
+# stack, the hexadecimal code copied, and the window shown with the stack as it then runs.
+a11y_start_window() {
+    e2e_begin
+    a11y_begin
+    seed_copying Hexadecimal
+    lumivik_start
+    a11y_note_processes
 }
 
 # Ends the stack and fails when any of its processes is left.

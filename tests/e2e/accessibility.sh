@@ -9,12 +9,7 @@ source "$(dirname "$0")/lib.sh"
 # shellcheck source=tests/e2e/a11y_bus.sh
 source "$(dirname "$0")/a11y_bus.sh"
 
-e2e_begin
-a11y_begin
-seed_copying Hexadecimal
-lumivik_start
-
-a11y_note_processes
+a11y_start_window
 /usr/bin/python3 "$(dirname "$0")/accessibility_check.py" || fail "the accessibility checker failed"
 lumivik_wait_exit
 [[ $(stored_setting ColorSettings "Current Color") == 10053171 ]] ||

@@ -82,7 +82,9 @@ def fail(message):
     sys.exit(1)
 
 
-def eventually(probe, what, seconds=10.0):
+def eventually(probe, what, seconds=10.0, pause=lambda: time.sleep(0.1)):
+    """The first true value of probe(), asked again after each pause; fails with what when none
+    comes within the seconds. A checker that listens for events pauses by delivering them."""
     end = time.monotonic() + seconds
     while True:
         value = probe()
@@ -90,7 +92,7 @@ def eventually(probe, what, seconds=10.0):
             return value
         if time.monotonic() > end:
             fail(what)
-        time.sleep(0.1)
+        pause()
 
 
 def find_window():

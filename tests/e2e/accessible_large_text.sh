@@ -5,11 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=tests/e2e/a11y_bus.sh
 source "$(dirname "$0")/a11y_bus.sh"
-e2e_begin
-a11y_begin
-seed_copying Hexadecimal
-lumivik_start
-a11y_note_processes
+a11y_start_window
 
 read -r took count < <(/usr/bin/python3 "$(dirname "$0")/a11y_tool.py" settext "Grön decimal" $((5 << 20))) ||
     fail "the text could not be set"

@@ -17,7 +17,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from accessibility_check import R, Window, do_action, fail, find_window
+from accessibility_check import R, Window, do_action, eventually, fail, find_window
 
 EVENTS = []  # (kind, name) as they arrive: "shown" for a notification, "swatch" for the swatch
 
@@ -45,15 +45,9 @@ def pump(seconds):
         time.sleep(0.005)
 
 
-def eventually(probe, what, seconds=10.0):
-    end = time.monotonic() + seconds
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            fail(what)
-        pump(0.05)
+def pumping():
+    """Delivers events between two looks of eventually()."""
+    pump(0.05)
 
 
 def run_pumping(command):
@@ -93,7 +87,8 @@ def main():
     subprocess.run(["xdotool", "mousemove", "--sync", "100", "100"], check=True)
     capture = window.find("Fånga", R.ROLE_CHECK_BOX)
     do_action(capture, "Toggle")
-    eventually(lambda: R.STATE_CHECKED in capture.getState().getStates(), "Fånga did not arm")
+    eventually(lambda: R.STATE_CHECKED in capture.getState().getStates(), "Fånga did not arm",
+               pause=pumping)
     expect_one_rest("100, 100  #336699", "the first rest")
 
     # A hundred pixels crossed one at a time, faster than a rest, then a rest.
@@ -124,7 +119,7 @@ def main():
 
     subprocess.run(["xdotool", "key", "Escape"], check=True)
     eventually(lambda: R.STATE_CHECKED not in capture.getState().getStates(),
-               "Escape left Fånga checked")
+               "Escape left Fånga checked", pause=pumping)
     do_action(window.find("Avsluta", R.ROLE_PUSH_BUTTON), "Press")
     print("accessible pick checks passed")
 

@@ -10,28 +10,12 @@
 
 #include <xcb/xcb.h>
 
+#include "platform/x11/selection_notify.h"
 #include "platform/x11/xcb_owned.h"
 
 using lumivik::Atom;
+using lumivik::NotifySelection;
 using lumivik::Owned;
-
-namespace {
-
-void Notify(xcb_connection_t* c, const xcb_selection_request_event_t& request,
-            xcb_atom_t property) {
-    xcb_selection_notify_event_t notify{};
-    notify.response_type = XCB_SELECTION_NOTIFY;
-    notify.time = request.time;
-    notify.requestor = request.requestor;
-    notify.selection = request.selection;
-    notify.target = request.target;
-    notify.property = property;
-    xcb_send_event(c, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&notify));
-    xcb_flush(c);
-}
-
-} // namespace
 
 int main() {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -81,7 +65,7 @@ int main() {
             const auto& request =
                 *reinterpret_cast<const xcb_selection_request_event_t*>(event.get());
             if (request.selection != manager || request.target != saveTargets || isSaving) {
-                Notify(c, request, XCB_NONE);
+                NotifySelection(c, request, XCB_NONE);
                 continue;
             }
             saving = request;
@@ -103,7 +87,7 @@ int main() {
                     std::fflush(stdout);
                 }
             }
-            Notify(c, saving, answer.property == XCB_NONE ? XCB_NONE : saving.property);
+            NotifySelection(c, saving, answer.property == XCB_NONE ? XCB_NONE : saving.property);
             isSaving = false;
         }
     }

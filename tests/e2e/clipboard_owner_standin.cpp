@@ -14,26 +14,14 @@
 
 #include <xcb/xcb.h>
 
+#include "platform/x11/selection_notify.h"
 #include "platform/x11/xcb_owned.h"
 
 using lumivik::Atom;
+using lumivik::NotifySelection;
 using lumivik::Owned;
 
 namespace {
-
-void Notify(xcb_connection_t* c, const xcb_selection_request_event_t& request,
-            xcb_atom_t property) {
-    xcb_selection_notify_event_t notify{};
-    notify.response_type = XCB_SELECTION_NOTIFY;
-    notify.time = request.time;
-    notify.requestor = request.requestor;
-    notify.selection = request.selection;
-    notify.target = request.target;
-    notify.property = property;
-    xcb_send_event(c, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&notify));
-    xcb_flush(c);
-}
 
 constexpr std::size_t Part = 64 * 1024;
 
@@ -88,13 +76,13 @@ int main(int argc, char** argv) {
                 const xcb_atom_t offered[] = {targets, utf8};
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
                                     XCB_ATOM_ATOM, 32, 2, offered);
-                Notify(c, request, request.property);
+                NotifySelection(c, request, request.property);
             } else if (request.target != utf8) {
-                Notify(c, request, XCB_NONE);
+                NotifySelection(c, request, XCB_NONE);
             } else if (mode == "text") {
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
                                     utf8, 8, static_cast<std::uint32_t>(text.size()), text.data());
-                Notify(c, request, request.property);
+                NotifySelection(c, request, request.property);
             } else {
                 // The parts follow each deletion of the property by the requestor.
                 const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -103,7 +91,7 @@ int main(int argc, char** argv) {
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
                                     incr, 32, 1, &size);
                 sending[request.requestor] = {request.property};
-                Notify(c, request, request.property);
+                NotifySelection(c, request, request.property);
             }
         } else if (type == XCB_PROPERTY_NOTIFY) {
             const auto& notify = *reinterpret_cast<const xcb_property_notify_event_t*>(event.get());

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A save that fails at a close asks the user: the message box names the file and the reason
-# and offers "Försök igen" and "Avsluta utan att spara"; a signal ends the program after one
-# attempt and a line on standard error. The folder cannot be made because a file stands in its
+# and offers "Försök igen" and "Avsluta utan att spara"; at a signal the save is tried for a few
+# seconds, then the program ends with a line on standard error. The folder cannot be made because a file stands in its
 # place, which holds for root too.
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=tests/e2e/a11y_bus.sh
@@ -53,13 +53,27 @@ lumivik_wait_exit
 grep -q "the settings could not be written to $FOLDER/Lumivik.ini" "$PROGRAM_LOG" ||
     fail "no line on standard error says the save failed"
 
-# SIGTERM: nobody to ask; one attempt, one line, and the program ends.
+# SIGTERM: nobody to ask; the save is tried for about three seconds, then one line says it was
+# given up, and the program ends.
 start_blocked
 kill -TERM "$LUMIVIK_PID"
+started=$(date +%s%N)
 lumivik_wait_exit
+waited=$((($(date +%s%N) - started) / 1000000))
+((waited >= 2500)) || fail "the save was given up after $waited ms"
 [[ -f $FOLDER && $(cat "$FOLDER") == "in the way" ]] || fail "the file in the folder's place changed"
 [[ $(grep -c "the settings could not be written to" "$PROGRAM_LOG") == 1 ]] ||
     fail "not one line on standard error about the failed save: $(cat "$PROGRAM_LOG")"
+grep -q "given up after 3 s of trying" "$PROGRAM_LOG" || fail "no line says the save was given up"
+
+# SIGTERM while the folder is in the way for a second more: the save goes through after all.
+start_blocked
+kill -TERM "$LUMIVIK_PID"
+sleep 1
+rm "$FOLDER"
+lumivik_wait_exit
+[[ $(stored_setting ColorSettings "Current Color") == 1 ]] ||
+    fail "after the retries the file holds Current Color '$(stored_setting ColorSettings "Current Color")'"
 
 # SIGTERM while the box is open: the box gets no answer and the program ends.
 start_blocked

@@ -20,4 +20,17 @@ for signal in TERM INT HUP; do
     [[ $(stored_setting ColorSettings AutoCopy) == 0 ]] ||
         fail "after SIG$signal the settings hold AutoCopy=$(stored_setting ColorSettings AutoCopy)"
 done
+
+# A copy killed while it removed a stale lock leaves the lock, naming a process that is gone, and
+# an empty removal lock: they hold up no save.
+seed_copying Decimal
+lumivik_start
+click chkAutoCopy
+printf '4999999\nlumivik\n%s\n' "$(hostname)" >"$SETTINGS_FILE.lock"
+: >"$SETTINGS_FILE.lock.rmlock"
+kill -s TERM "$LUMIVIK_PID"
+lumivik_wait_exit
+[[ $(stored_setting ColorSettings AutoCopy) == 0 ]] ||
+    fail "beside a stale lock the settings hold AutoCopy=$(stored_setting ColorSettings AutoCopy)"
+[[ ! -e $SETTINGS_FILE.lock && ! -e $SETTINGS_FILE.lock.rmlock ]] || fail "a lock file is left"
 e2e_pass

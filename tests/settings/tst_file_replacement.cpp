@@ -91,6 +91,36 @@ private slots:
                  kind != ExaminedFile::NotRegular && kind != ExaminedFile::Unreadable);
     }
 
+    // Each link is "name>what it holds", made in order in the test's folder.
+    void theTargetIsWhatTheLinksName_data() {
+        QTest::addColumn<QStringList>("links");
+        QTest::addColumn<QString>("target"); // in the test's folder
+        QTest::newRow("no link") << QStringList() << u"a.ini"_s;
+        QTest::newRow("a link to a file that is not there yet")
+            << QStringList{u"a.ini>@/b.ini"_s} << u"b.ini"_s;
+        QTest::newRow("a relative link") << QStringList{u"a.ini>b.ini"_s} << u"b.ini"_s;
+        QTest::newRow("a relative link into another folder")
+            << QStringList{u"a.ini>../x/dots/b.ini"_s} << u"../x/dots/b.ini"_s;
+        QTest::newRow("a chain, its last link dangling")
+            << QStringList{u"a.ini>c.ini"_s, u"c.ini>@/sub/b.ini"_s} << u"sub/b.ini"_s;
+        QTest::newRow("a loop stays the name itself")
+            << QStringList{u"a.ini>c.ini"_s, u"c.ini>a.ini"_s} << u"a.ini"_s;
+    }
+    void theTargetIsWhatTheLinksName() {
+        QFETCH(QStringList, links);
+        QFETCH(QString, target);
+        for (const QString& link : links) {
+            QString linked = link.section(u'>', 1);
+            linked.replace(u"@"_s, folder_->path());
+            QCOMPARE(
+                ::symlink(
+                    QFile::encodeName(linked).constData(),
+                    QFile::encodeName(folder_->filePath(link.section(u'>', 0, 0))).constData()),
+                0);
+        }
+        QCOMPARE(FileReplacement::TargetOf(file_), folder_->path() + u'/' + target);
+    }
+
     void aCommittedScratchFileTakesThePlaceWithTheOldPermissions() {
         Write(file_, "old");
         QVERIFY(

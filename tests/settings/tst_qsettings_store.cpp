@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -22,6 +23,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -673,19 +675,38 @@ private slots:
 
     // A lock file that names no live process, as a copy killed while saving leaves it, holds
     // nothing up: the save goes through at once and leaves no lock behind.
+    // A copy killed while it removed such a lock leaves its removal lock (<file>.lock.rmlock)
+    // beside it as well, empty when the kill came before it held a process id.
     void aStaleLockHoldsNothingUp_data() {
         QTest::addColumn<QByteArray>("lock");
-        QTest::newRow("empty, killed before it held a process id") << QByteArray();
-        QTest::newRow("a process id that is not running") << QByteArray("2147483646\nlumivik\n\n");
-        QTest::newRow("no process id") << QByteArray("lumivik\n");
+        QTest::addColumn<std::optional<QByteArray>>("removalLock");
+        const QByteArray deadHere =
+            "4999999\nlumivik\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+        QTest::newRow("empty, killed before it held a process id")
+            << QByteArray() << std::optional<QByteArray>();
+        QTest::newRow("a process id that is not running")
+            << QByteArray("2147483646\nlumivik\n\n") << std::optional<QByteArray>();
+        QTest::newRow("no process id") << QByteArray("lumivik\n") << std::optional<QByteArray>();
+        QTest::newRow("a process of this host that is gone, an empty removal lock")
+            << deadHere << std::optional<QByteArray>(QByteArray());
+        QTest::newRow("a process of this host that is gone, a removal lock of one gone too")
+            << deadHere << std::optional<QByteArray>(deadHere);
+        QTest::newRow("empty, an empty removal lock")
+            << QByteArray() << std::optional<QByteArray>(QByteArray());
     }
     void aStaleLockHoldsNothingUp() {
         QFETCH(QByteArray, lock);
+        QFETCH(std::optional<QByteArray>, removalLock);
         QCOMPARE(RunChild({u"save"_s, u"1"_s}), 0);
         QFile lockFile(File() + u".lock"_s);
         QVERIFY(lockFile.open(QIODevice::WriteOnly));
         QCOMPARE(lockFile.write(lock), lock.size());
         lockFile.close();
+        if (removalLock) {
+            QFile removal(File() + u".lock.rmlock"_s);
+            QVERIFY(removal.open(QIODevice::WriteOnly));
+            QCOMPARE(removal.write(*removalLock), removalLock->size());
+        }
         QElapsedTimer timer;
         timer.start();
         QProcess* child = Child({u"save"_s, u"2"_s});
@@ -716,6 +737,80 @@ private slots:
                      errors.contains(QByteArray::number(QCoreApplication::applicationPid())),
                  errors.constData());
         QCOMPARE(Content(), old);
+    }
+
+    // A removal lock that a live copy holds is that copy's to finish with, even beside a lock
+    // of a process that is gone: the save waits as for a held lock and leaves both alone.
+    void aRemovalLockOfALiveCopyIsLeftToIt() {
+        QCOMPARE(RunChild({u"save"_s, u"1"_s}), 0);
+        const QByteArray old = Content();
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        // Qt takes a process of another name for one that has ended and reused its id.
+        const QByteArray removalLock =
+            QByteArray::number(QCoreApplication::applicationPid()) + "\n" +
+            QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + "\n" + host +
+            "\n";
+        for (const auto& [name, content] :
+             {std::pair{u".lock"_s, QByteArray("4999999\nlumivik\n" + host + "\n")},
+              std::pair{u".lock.rmlock"_s, removalLock}}) {
+            QFile file(File() + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(content), content.size());
+        }
+        QProcess* child = Child({u"save"_s, u"2"_s});
+        QCOMPARE(RunChild(child), 1);
+        QCOMPARE(Content(), old);
+        QCOMPARE(ReadAll(File() + u".lock.rmlock"_s), removalLock);
+    }
+
+    // A settings file kept as a link, as dotfile managers keep it, stays one: a save writes the
+    // file it names, also one that is not there yet, and refuses where its folder is missing.
+    void aLinkAsTheSettingsFileStaysALink_data() {
+        QTest::addColumn<QString>("linked"); // "@" the configuration folder
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("to a file") << u"@/dots/Lumivik.ini"_s << true << true;
+        QTest::newRow("to a file not there yet") << u"@/dots/Lumivik.ini"_s << false << true;
+        QTest::newRow("relative, to a file not there yet")
+            << u"../dots/Lumivik.ini"_s << false << true;
+        QTest::newRow("to a file in a folder that is not there")
+            << u"@/gone/Lumivik.ini"_s << false << false;
+    }
+    void aLinkAsTheSettingsFileStaysALink() {
+        QFETCH(QString, linked);
+        QFETCH(bool, existing);
+        QFETCH(bool, saved);
+        QVERIFY(QDir().mkpath(Folder()));
+        QVERIFY(QDir().mkpath(home_ + u"/dots"_s));
+        const QString target = home_ + u"/dots/Lumivik.ini"_s;
+        if (existing) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("[Other]\nkept=1\n") > 0);
+        }
+        const QByteArray link = QFile::encodeName(QString(linked).replace(u"@"_s, home_));
+        QCOMPARE(::symlink(link.constData(), QFile::encodeName(File()).constData()), 0);
+        QProcess* child = Child({u"save"_s, u"1"_s});
+        const int exitCode = RunChild(child);
+        const QByteArray errors = child->readAllStandardError();
+        QByteArray now(4096, '\0');
+        const ssize_t length =
+            ::readlink(QFile::encodeName(File()).constData(), now.data(), size_t(now.size()));
+        QVERIFY2(length > 0, "the link is gone");
+        QCOMPARE(now.left(length), link);
+        if (saved) {
+            QVERIFY2(exitCode == 0, errors.constData());
+            QCOMPARE(Rounds(), QList<int>(17, 1));
+            QCOMPARE(Parsed().value(u"Other/kept"_s), existing ? u"1"_s : QString());
+        } else {
+            QCOMPARE(exitCode, 1);
+            const QByteArray why =
+                "the folder " + QFile::encodeName(home_) + "/gone does not exist";
+            QVERIFY2(errors.contains(why), errors.constData());
+            QVERIFY(!QFileInfo::exists(home_ + u"/gone"_s));
+        }
+        QCOMPARE(QDir(Folder()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{u"Lumivik.ini"_s});
     }
 
     // A file above 1 MiB is no file this program wrote: nothing of it is loaded, one note says

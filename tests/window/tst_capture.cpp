@@ -99,9 +99,11 @@ private slots:
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
+    // The screen is read only on the timer's ticks, which VerifyIdle finds stopped; what is due
+    // at once still runs.
     void opensIdleWithoutReadingTheScreen() {
         VerifyIdle();
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QCOMPARE(screen().getDCs, 0);
         QCOMPARE(screen().cursorReads, 0);
     }
@@ -157,7 +159,7 @@ private slots:
         QCOMPARE(f.Get<Label>("lblColorBox")->BackColour(), 0x0000FF);
         QCOMPARE(Shown(), Texts(0, 0, 0));
         const int reads = screen().getDCs;
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QCOMPARE(screen().getDCs, reads);
         // A press now is no pick.
         QTest::mouseClick(TheForm().Window(), Qt::LeftButton, {}, QPoint(5, 5));

@@ -35,6 +35,7 @@ class TestDesktopPick : public QObject {
     // No timer, no crosshair, no capture, no screen read: the desktop's picker owns the pointer.
     void VerifyNothingOfOurOwn() {
         QVERIFY(!f.Get<Timer>("Timer1")->Enabled());
+        QVERIFY(!f.Get<Timer>("Timer1")->Running());
         QCOMPARE(TheForm().Pointer(), Form::MousePointer::Default);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         QVERIFY(!TheForm().HasCapture());
@@ -62,8 +63,9 @@ private slots:
         QCOMPARE(picker().parents, std::vector<const QWindow*>{TheForm().Window()->windowHandle()});
         QCOMPARE(box()->Value(), 1);
         QCOMPARE(f.Get<Label>("Label6")->Caption(), QString::fromUtf8("FÅNGA FÄRG"));
-        QTest::qWait(50);
-        // The live swatch cannot follow the pointer through the desktop's picker.
+        // The live swatch cannot follow the pointer through the desktop's picker: the ticks
+        // that would move it are stopped (VerifyNothingOfOurOwn), and nothing else is due.
+        QCoreApplication::processEvents();
         QCOMPARE(f.Get<Label>("lblColorBox")->BackColour(), 0x123456);
         VerifyNothingOfOurOwn();
     }

@@ -140,7 +140,7 @@ private slots:
 
     void withoutAMagnifierEachTickReadsOnePixel() {
         f.window.reset();
-        f.platform.magnifier = false;
+        f.platform.screen.readsAreas = false;
         f.Reopen();
         QVERIFY(!magnifier());
         QTest::mouseClick(f.WidgetOf("chkCapture"), Qt::LeftButton);
@@ -270,9 +270,9 @@ private slots:
             QTest::keyClick(box, Qt::Key_Space);
         else
             TheForm().Close();
-        WaitForTicks(stays ? 3 : 0);
-        QTest::qWait(50);
-        QCOMPARE(magnifier()->isVisible(), stays);
+        if (stays)
+            WaitForTicks(3);
+        QTRY_COMPARE(magnifier()->isVisible(), stays);
         if (stays) {
             QCOMPARE(f.Get<CheckBox>("chkCapture")->Value(), 0);
             QVERIFY(TheForm().HasCapture());

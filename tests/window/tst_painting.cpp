@@ -52,8 +52,11 @@ class TestPainting : public QObject {
 
     WindowFixture f;
 
-    // Lets every repaint that is due happen.
-    static void Settle() { QTest::qWait(100); }
+    // Lets every repaint that is due happen: a widget asks for one with a posted update request.
+    static void Settle() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
 
     void ClickRightArrow() {
         QWidget* bar = f.WidgetOf("sldRed");

@@ -1,11 +1,12 @@
 // The window's icon: the desktop icon built into the program, whatever the icon theme holds.
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "window/application_id.h"
+#include "app/application_id.h"
 #include "window/window_icon.h"
 
 using namespace lumivik;
@@ -28,6 +29,9 @@ class TestWindowIcon : public QObject {
     }
 
 private slots:
+    // As start-up names the program.
+    void initTestCase() { QGuiApplication::setDesktopFileName(ApplicationId()); }
+
     // Each size, so that one missing from the program or differing from the installed icon shows.
     void builtInIconIsTheDesktopIcon_data() {
         QTest::addColumn<int>("side");

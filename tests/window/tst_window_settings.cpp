@@ -1,5 +1,8 @@
 // What the window restores when it opens and saves when it closes, on an in-memory store.
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include "colour/colour_codes.h"
 #include "toolkit/buttons.h"
@@ -312,29 +315,51 @@ private slots:
         QCOMPARE(f.platform.clipboardKeeper.keeps, 1);
     }
 
-    // With nobody to ask, the save is tried once and reported; a question already open ends.
-    void aCloseWithNobodyToAskTriesOnce_data() {
+    // With nobody to ask, a refused save is tried again for about three seconds, as another
+    // copy that is saving may take that long: one that goes through meanwhile saves it all, one
+    // that never does is reported once, saying it was given up. A question already open ends.
+    void aCloseWithNobodyToAskKeepsTryingForAWhile_data() {
         QTest::addColumn<bool>("whileAsking");
-        QTest::newRow("a signal") << false;
-        QTest::newRow("a signal while the question is open") << true;
+        QTest::addColumn<int>("refusals"); // -1: every time
+        QTest::newRow("a signal, refused every time") << false << -1;
+        QTest::newRow("a signal, refused three times") << false << 3;
+        QTest::newRow("a signal while the question is open, refused every time") << true << -1;
+        QTest::newRow("a signal while the question is open, refused twice more") << true << 3;
     }
-    void aCloseWithNobodyToAskTriesOnce() {
+    void aCloseWithNobodyToAskKeepsTryingForAWhile() {
         QFETCH(bool, whileAsking);
+        QFETCH(int, refusals);
         WindowFixture f;
         f.Open();
-        f.platform.settings.refuse = true;
+        f.platform.settings.refuse = refusals < 0;
+        f.platform.settings.refusals = std::max(refusals, 0);
         f.platform.questions.scripted = {0, 0, 0};
+        QElapsedTimer timer;
+        timer.start();
         if (whileAsking) {
             f.platform.questions.onAsk = [&] { f.window->CloseUnattended(); };
             f.window->AsForm().Window()->close();
         } else {
             f.window->CloseUnattended();
         }
+        const qint64 elapsed = timer.elapsed();
         QVERIFY(!f.window->AsForm().Window()->isVisible());
         QCOMPARE(int(f.platform.questions.asked.size()), whileAsking ? 1 : 0);
-        QCOMPARE(f.platform.settings.saves, 1);
-        QCOMPARE(f.untrapped.size(), 1);
-        QVERIFY2(f.untrapped.front().contains(u"refused"_s), qPrintable(f.untrapped.front()));
+        QCOMPARE(f.platform.clipboardKeeper.keeps, 1);
+        if (refusals >= 0) {
+            QCOMPARE(f.platform.settings.saves, refusals + 1);
+            QCOMPARE(f.platform.settings.Writes().size(), 22);
+            QCOMPARE(f.untrapped, QStringList());
+            QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
+        } else {
+            QVERIFY(f.platform.settings.saves > 2);
+            QCOMPARE(f.platform.settings.Writes(), QStringList());
+            QCOMPARE(f.untrapped.size(), 1);
+            QVERIFY2(f.untrapped.front().contains(u"refused"_s) &&
+                         f.untrapped.front().contains(u"given up after 3 s of trying"_s),
+                     qPrintable(f.untrapped.front()));
+            QVERIFY2(elapsed >= 3000 && elapsed < 5000, qPrintable(QString::number(elapsed)));
+        }
     }
 
     // However the window closes, the copied code is kept once, after everything is saved that

@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <xcb/xcb.h>
 
+#include "platform/x11/selection_notify.h"
 #include "platform/x11/xcb_owned.h"
 
 namespace lumivik {
@@ -149,16 +150,7 @@ private:
         const bool current = request.time == XCB_CURRENT_TIME || request.time >= since_;
         const bool answered = request.selection == atoms_.clipboard && request.owner == window_ &&
                               current && Write(request.requestor, property, request.target);
-        xcb_selection_notify_event_t notify{};
-        notify.response_type = XCB_SELECTION_NOTIFY;
-        notify.time = request.time;
-        notify.requestor = request.requestor;
-        notify.selection = request.selection;
-        notify.target = request.target;
-        notify.property = answered ? property : XCB_NONE;
-        xcb_send_event(c_, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
-                       reinterpret_cast<const char*>(&notify));
-        xcb_flush(c_);
+        NotifySelection(c_, request, answered ? property : XCB_NONE);
     }
 
     bool Write(xcb_window_t requestor, xcb_atom_t property, xcb_atom_t target) {

@@ -27,10 +27,12 @@ private slots:
         QTest::addColumn<bool>("pointerGrab");
         QTest::addColumn<bool>("desktopPicker");
         QTest::newRow("X11: grab told, the program picks") << DesktopSession::X11 << true << false;
+        // Without the portal's backend the program picks where it can and reads black elsewhere.
+        constexpr bool Portal = LUMIVIK_PORTAL_BUILT;
         QTest::newRow("XWayland: grab told, the desktop picks")
-            << DesktopSession::XWayland << true << true;
+            << DesktopSession::XWayland << true << Portal;
         QTest::newRow("Wayland: no grab, the desktop picks")
-            << DesktopSession::Wayland << false << true;
+            << DesktopSession::Wayland << false << Portal;
         QTest::newRow("other: no grab, the program picks")
             << DesktopSession::Other << false << false;
     }
@@ -46,7 +48,7 @@ private slots:
         // Without an X11 connection the screen and the pointer go through Qt, with no magnifier.
         QVERIFY(services.screen != nullptr);
         QVERIFY(services.pointer != nullptr);
-        QVERIFY(!services.magnifier);
+        QVERIFY(!services.screen->ReadsAreas());
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "platform/doubles/caught_reports.h"
 #include "platform/qt/qt_clipboard.h"
 
 using namespace lumivik;
@@ -16,6 +17,7 @@ class TestQtClipboard : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QWindow> window_;
+    CaughtReports reports_;
 
     static QString Content() { return QGuiApplication::clipboard()->text(); }
     void GiveTheKeyboardBack() {
@@ -27,6 +29,8 @@ class TestQtClipboard : public QObject {
 
 private slots:
     void init() {
+        reports_.Listen();
+        reports_.lines.clear();
         QGuiApplication::clipboard()->setText(u"before"_qs);
         QCOMPARE(QGuiApplication::focusWindow(), nullptr);
     }
@@ -52,22 +56,23 @@ private slots:
         QVERIFY(clipboard.SetText(u"#000000"_qs));
         QGuiApplication::clipboard()->setText(u"copied elsewhere"_qs);
         window_->hide();
+        // A write again would come with the keyboard's return, which the window's activation
+        // is: nothing later to wait for.
         GiveTheKeyboardBack();
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QCOMPARE(Content(), u"copied elsewhere"_qs);
     }
 
     void reportedWhenTheKeyboardDoesNotReturn() {
         QtClipboard clipboard(QtClipboard::Writes::WithKeyboardFocus, 50ms);
-        QTest::ignoreMessage(QtWarningMsg,
-                             "the clipboard may not hold the new code: it was written "
-                             "while Lumivik had no keyboard, which some desktops refuse, and the "
-                             "keyboard did not return");
         QVERIFY(clipboard.SetText(u"#336699"_qs));
         QGuiApplication::clipboard()->setText(u"refused"_qs);
-        QTest::qWait(200);
+        QTRY_COMPARE(reports_.lines,
+                     QStringList{u"the clipboard may not hold the new code: it was written "
+                                 "while Lumivik had no keyboard, which some desktops refuse, and "
+                                 "the keyboard did not return"_qs});
         GiveTheKeyboardBack();
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         // Too late: a later copy made elsewhere is not overwritten.
         QCOMPARE(Content(), u"refused"_qs);
     }

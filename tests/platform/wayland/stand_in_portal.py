@@ -18,8 +18,9 @@ path that the caller's handle_token names. Answers:
                    request was closed meanwhile
 
 With --reply-after MS every reply to PickColor comes that late. It prints "ready" once it owns
-the name, and logs each call as "parent_window handle_token" and
-each Request.Close as "close handle_token" (the last part of the request path).
+the name, and logs each call as "parent_window handle_token" and each Request.Close as
+"close handle_token" (the last part of the request path); with --log-answers also each reply to
+a call as "reply handle_token" and each Response as "respond handle_token", once it is sent.
 """
 import argparse
 import sys
@@ -47,12 +48,16 @@ class Request(dbus.service.Object):
 
     @dbus.service.method(REQUEST, in_signature="", out_signature="")
     def Close(self):
-        if self.log:
-            with open(self.log, "a", encoding="utf-8") as log:
-                log.write(f"close {self.path.rsplit('/', 1)[-1]}\n")
+        note(self.log, f"close {self.path.rsplit('/', 1)[-1]}")
         self.closed = True
         if not self.keep_when_closed:
             self.remove_from_connection()
+
+
+def note(log, line):
+    if log:
+        with open(log, "a", encoding="utf-8") as file:
+            file.write(line + "\n")
 
 
 def colour_results(text):
@@ -61,8 +66,9 @@ def colour_results(text):
 
 
 class Portal(dbus.service.Object):
-    def __init__(self, bus, version, answers, log, reply_after):
+    def __init__(self, bus, version, answers, log, reply_after, log_answers):
         super().__init__(bus, "/org/freedesktop/portal/desktop")
+        self.answers_log = log if log_answers else None
         self.reply_after = reply_after
         self.bus = bus
         self.version = version
@@ -80,16 +86,21 @@ class Portal(dbus.service.Object):
     @dbus.service.method(SCREENSHOT, in_signature="sa{sv}", out_signature="o",
                          sender_keyword="sender", async_callbacks=("reply", "error"))
     def PickColor(self, parent_window, options, sender, reply, error):
-        if self.reply_after:
-            immediate = reply
-
-            def reply(path):
-                GLib.timeout_add(self.reply_after, lambda: immediate(path) and False)
         self.calls += 1
         token = str(options.get("handle_token", ""))
-        if self.log:
-            with open(self.log, "a", encoding="utf-8") as log:
-                log.write(f"{parent_window} {token}\n")
+        note(self.log, f"{parent_window} {token}")
+        immediate = reply
+
+        def reply_now(path):
+            immediate(path)
+            note(self.answers_log, f"reply {token}")
+            return False
+
+        def reply(path):
+            if self.reply_after:
+                GLib.timeout_add(self.reply_after, lambda: reply_now(path))
+            else:
+                reply_now(path)
         answer = self.answers.pop(0) if self.answers else "silent"
         kind, _, channels = answer.partition(":")
         caller = sender[1:].replace(".", "_")
@@ -118,6 +129,7 @@ class Portal(dbus.service.Object):
 
         def respond():
             request.Response(dbus.UInt32(response), results)
+            note(self.answers_log, f"respond {token}")
             request.remove_from_connection()
             return False
 
@@ -141,11 +153,13 @@ def main():
     parser.add_argument("--version", type=int, default=2)
     parser.add_argument("--log")
     parser.add_argument("--reply-after", type=int, default=0)
+    parser.add_argument("--log-answers", action="store_true")
     parser.add_argument("answers", nargs="*")
     args = parser.parse_args()
     DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
-    portal = Portal(bus, args.version, args.answers, args.log, args.reply_after)
+    portal = Portal(bus, args.version, args.answers, args.log, args.reply_after,
+                    args.log_answers)
     name = dbus.service.BusName("org.freedesktop.portal.Desktop", bus, do_not_queue=True)
     print("ready", flush=True)
     GLib.MainLoop().run()

@@ -3,7 +3,10 @@
 #include <memory>
 #include <optional>
 
+#include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -20,6 +23,11 @@ Q_DECLARE_METATYPE(PortalWindows)
 namespace {
 
 constexpr int Patience = 20000; // ms; the machine may be busy
+const QString PortalName = QStringLiteral("org.freedesktop.portal.Desktop");
+
+bool PortalOnTheBus() {
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(PortalName);
+}
 
 // One stand-in portal on the session bus, ended with the object.
 class StandInPortal {
@@ -29,12 +37,16 @@ public:
         process_.start(qEnvironmentVariable("STAND_IN_PORTAL"),
                        QStringList{QStringLiteral("--version"), QString::number(version),
                                    QStringLiteral("--log"), log, QStringLiteral("--reply-after"),
-                                   QString::number(replyAfter)} +
+                                   QString::number(replyAfter), QStringLiteral("--log-answers")} +
                            answers);
     }
+    // The bus lets the name go only once it has seen the connection close, which can be well
+    // after the process ended on a busy machine: the next test must not meet it still owned.
     ~StandInPortal() {
         process_.kill();
         process_.waitForFinished(Patience);
+        if (!QTest::qWaitFor([] { return !PortalOnTheBus(); }, Patience))
+            qWarning("the stand-in portal's name is still on the bus");
     }
     bool WaitReady() {
         while (!process_.canReadLine()) {
@@ -66,20 +78,40 @@ class TestPortalColourPicker : public QObject {
             return {};
         return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
+    static bool IsNote(const QString& line) {
+        return line.startsWith(u"close ") || line.startsWith(u"reply ") ||
+               line.startsWith(u"respond ");
+    }
     // The PickColor calls, as "parent_window handle_token".
     QStringList LoggedCalls() const {
         QStringList calls = Logged();
-        calls.removeIf([](const QString& line) { return line.startsWith(u"close "); });
+        calls.removeIf(IsNote);
         return calls;
     }
-    // The tokens of the requests closed.
-    QStringList LoggedCloses() const {
-        QStringList closes;
+    // The tokens of the requests that the stand-in closed ("close"), of the calls it has replied
+    // to ("reply") and of the requests it has sent a Response for ("respond").
+    QStringList LoggedTokens(QStringView what) const {
+        QStringList tokens;
+        const QString prefix = what + u' ';
         for (const QString& line : Logged()) {
-            if (line.startsWith(u"close "))
-                closes << line.mid(6);
+            if (line.startsWith(prefix))
+                tokens << line.mid(prefix.size());
         }
-        return closes;
+        return tokens;
+    }
+    QStringList LoggedCloses() const { return LoggedTokens(u"close"); }
+
+    // Everything the stand-in sent before now has reached the picker: its answer to a ping
+    // comes after all it sent earlier, and then the events that carry them are delivered.
+    static void Settle() {
+        const QDBusMessage pong = QDBusConnection::sessionBus().call(
+            QDBusMessage::createMethodCall(PortalName, QStringLiteral("/"),
+                                           QStringLiteral("org.freedesktop.DBus.Peer"),
+                                           QStringLiteral("Ping")),
+            QDBus::Block, Patience);
+        QCOMPARE(pong.type(), QDBusMessage::ReplyMessage);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
     }
 
     // Runs one pick to its answer; checks that the answer never comes inside Pick.
@@ -149,7 +181,7 @@ private slots:
         QCOMPARE(outcome.last.colour, colour);
         QCOMPARE(outcome.last.failure, failure);
         // Exactly one answer, also when a Response and a reply both arrive.
-        QTest::qWait(100);
+        Settle();
         QCOMPARE(outcome.answers, 1);
         // A version-1 portal is not asked to pick; the others get our token and no parent.
         const QStringList calls = LoggedCalls();
@@ -159,6 +191,7 @@ private slots:
     }
 
     void noPortalOnTheBus() {
+        QVERIFY(!PortalOnTheBus());
         PortalColourPicker picker(QDBusConnection::sessionBus(), PortalWindows::Wayland);
         Outcome outcome;
         PickAndWait(picker, outcome);
@@ -210,8 +243,11 @@ private slots:
         int firstAnswers = 0;
         picker.Pick(nullptr, [&](const DesktopPick&) { ++firstAnswers; });
         QTRY_COMPARE_WITH_TIMEOUT(LoggedCalls().size(), 1, Patience);
-        if (afterTheReply)
-            QTest::qWait(700);
+        if (afterTheReply) {
+            QTRY_COMPARE_WITH_TIMEOUT(LoggedTokens(u"reply"), QStringList{u"lumivik1"_qs},
+                                      Patience);
+            Settle();
+        }
         picker.Abandon();
         if (!afterTheReply)
             QVERIFY(LoggedCloses().isEmpty());
@@ -220,7 +256,8 @@ private slots:
         PickAndWait(picker, outcome);
         QCOMPARE(outcome.last.colour, std::optional<PackedColour>(0x00FF00));
         // The late answer of the first request comes 1.5 s after its call.
-        QTest::qWait(1800);
+        QTRY_VERIFY_WITH_TIMEOUT(LoggedTokens(u"respond").contains(u"lumivik1"_qs), Patience);
+        Settle();
         QCOMPARE(firstAnswers, 0);
         QCOMPARE(outcome.answers, 1);
         QCOMPARE(LoggedCalls(), (QStringList{u" lumivik1"_qs, u" lumivik2"_qs}));
@@ -249,7 +286,10 @@ private slots:
         int answers = 0;
         picker.Pick(nullptr, [&](const DesktopPick&) { ++answers; });
         picker.Abandon();
-        QTest::qWait(300);
+        // Twice: should the version's answer go on to ask for a pick, the second ping follows
+        // that call, and the early Response to it comes before the ping's answer.
+        Settle();
+        Settle();
         QCOMPARE(answers, 0);
     }
 

@@ -36,6 +36,9 @@ public:
         const char* socket = wl_display_add_socket_auto(server_);
         thread_ = std::thread([this] { wl_display_run(server_); });
         client_ = socket ? wl_display_connect(socket) : nullptr;
+        // An answer shows the loop running: wl_display_run would forget a terminate before it.
+        if (client_)
+            wl_display_roundtrip(client_);
     }
     ~StandInCompositor() {
         if (client_)
@@ -84,17 +87,18 @@ private slots:
         QTest::newRow("both") << QList{&WlrDataControl, &ExtDataControl} << true;
         QTest::newRow("no data control, as on GNOME") << QList{&Seat} << false;
     }
+    // Where nothing is to be started, no wl-copy is on the PATH: a start tried would be
+    // reported as a missing wl-copy before Keep returns.
     void handsTheTextToWlCopyOnlyWhereTheCompositorOffersDataControl() {
         QFETCH(QList<const wl_interface*>, globals);
         QFETCH(bool, started);
-        InstallWlCopy();
+        if (started)
+            InstallWlCopy();
         StandInCompositor compositor(globals);
         QVERIFY(compositor.Connection());
         WaylandClipboardKeeper keeper(compositor.Connection());
         keeper.Keep("#C80000 Grön");
         if (!started) {
-            QTest::qWait(500);
-            QVERIFY(!QFile::exists(bin_.filePath(u"input"_s)));
             QCOMPARE(reports_.lines, QStringList());
             return;
         }
@@ -106,11 +110,9 @@ private slots:
     }
 
     void anEmptyTextStartsNothing() {
-        InstallWlCopy();
         StandInCompositor compositor({&WlrDataControl});
         WaylandClipboardKeeper(compositor.Connection()).Keep({});
-        QTest::qWait(500);
-        QVERIFY(!QFile::exists(bin_.filePath(u"input"_s)));
+        QCOMPARE(reports_.lines, QStringList());
     }
 
     void aMissingWlCopyIsOneReportedLine() {

@@ -99,6 +99,20 @@ public:
         xcb_flush(c_);
     }
 
+    // Asks for the text and waits only for the answer to begin, taking none of it: true when
+    // it names the property.
+    bool Ask(const QByteArray& target) {
+        xcb_convert_selection(
+            c_, window_, clipboard_,
+            Atom(c_, std::string_view(target.constData(), static_cast<std::size_t>(target.size()))),
+            Atom(c_, "TEST_ANSWER"), XCB_CURRENT_TIME);
+        xcb_flush(c_);
+        const auto event = WaitFor(XCB_SELECTION_NOTIFY);
+        return event &&
+               reinterpret_cast<const xcb_selection_notify_event_t*>(event.get())->property !=
+                   XCB_NONE;
+    }
+
     std::optional<Answer> Convert(const QByteArray& target, bool nameProperty = true,
                                   xcb_timestamp_t time = XCB_CURRENT_TIME) {
         const xcb_atom_t targetAtom =
@@ -460,12 +474,7 @@ private slots:
         QVERIFY(server.Serving(client));
         {
             Client leaving;
-            xcb_convert_selection(leaving.Connection(), leaving.Window(),
-                                  Atom(leaving.Connection(), "CLIPBOARD"),
-                                  Atom(leaving.Connection(), "UTF8_STRING"),
-                                  Atom(leaving.Connection(), "TEST_ANSWER"), XCB_CURRENT_TIME);
-            xcb_flush(leaving.Connection());
-            QTest::qSleep(100);
+            QVERIFY(leaving.Ask("UTF8_STRING"));
         }
         const std::optional<Answer> answer = client.Convert("UTF8_STRING");
         QVERIFY(answer);

@@ -1,4 +1,4 @@
-#include "window/magnifier.h"
+#include "pick/magnifier.h"
 
 #include <utility>
 #include <vector>
@@ -11,8 +11,8 @@
 
 #include "colour/colour_codes.h"
 #include "colour/packed_colour.h"
-#include "window/accessible_magnifier.h"
-#include "window/magnifier_placement.h"
+#include "pick/accessible_magnifier.h"
+#include "pick/magnifier_placement.h"
 
 namespace lumivik {
 

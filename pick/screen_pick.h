@@ -6,7 +6,6 @@
 #include <Qt>
 
 #include "colour/packed_colour.h"
-#include "platform/platform.h"
 #include "platform/screen_reader.h"
 
 class QWidget;
@@ -14,6 +13,7 @@ class QWidget;
 namespace lumivik {
 
 class Magnifier;
+class PointerMover;
 
 // The mechanics of a pick from a screen the program reads itself, shared by the window's
 // "Fånga" and the pick made without the window: reading under the pointer, the magnifier beside
@@ -22,9 +22,11 @@ class Magnifier;
 class ScreenPick {
 public:
     using ShowLive = std::function<void(PackedColour colour)>;
-    // With a magnifier where the platform shows one, a window of its own that goes with the
-    // owner's window (none: it stands alone).
-    ScreenPick(const Platform& platform, QWidget* magnifierOwner, ShowLive showLive);
+    // With a magnifier where the screen reads whole areas, a window of its own that goes with
+    // the owner's window (none: it stands alone). The arrows move the pointer where there is a
+    // mover.
+    ScreenPick(ScreenReader& screen, PointerMover* pointer, QWidget* magnifierOwner,
+               ShowLive showLive);
     ~ScreenPick();
     ScreenPick(const ScreenPick&) = delete;
     ScreenPick& operator=(const ScreenPick&) = delete;

@@ -1,11 +1,11 @@
-#include "window/screen_pick.h"
+#include "pick/screen_pick.h"
 
 #include <utility>
 
 #include <QWidget>
 
+#include "pick/magnifier.h"
 #include "platform/pointer_mover.h"
-#include "window/magnifier.h"
 
 namespace lumivik {
 
@@ -30,10 +30,11 @@ template <typename Read> auto ReadAtPointer(ScreenReader& screen, Read read) {
 
 } // namespace
 
-ScreenPick::ScreenPick(const Platform& platform, QWidget* magnifierOwner, ShowLive showLive)
-    : screen_(*platform.screen), pointer_(platform.pointer), showLive_(std::move(showLive)) {
-    if (platform.magnifier)
-        magnifier_ = std::make_unique<Magnifier>(magnifierOwner, platform.screen);
+ScreenPick::ScreenPick(ScreenReader& screen, PointerMover* pointer, QWidget* magnifierOwner,
+                       ShowLive showLive)
+    : screen_(screen), pointer_(pointer), showLive_(std::move(showLive)) {
+    if (screen.ReadsAreas())
+        magnifier_ = std::make_unique<Magnifier>(magnifierOwner, &screen);
 }
 
 ScreenPick::~ScreenPick() = default;

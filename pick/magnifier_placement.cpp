@@ -1,4 +1,4 @@
-#include "window/magnifier_placement.h"
+#include "pick/magnifier_placement.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "window/qt_translation.h"
+#include "app/qt_translation.h"
 
 using namespace lumivik;
 

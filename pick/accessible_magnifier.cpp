@@ -1,9 +1,9 @@
-#include "window/accessible_magnifier.h"
+#include "pick/accessible_magnifier.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "window/magnifier.h"
+#include "pick/magnifier.h"
 
 namespace lumivik {
 

@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "window/magnifier_placement.h"
+#include "pick/magnifier_placement.h"
 
 using namespace lumivik;
 

@@ -1,4 +1,4 @@
-#include "platform/qt/mersenne_twister_source.h"
+#include "platform/standard/mersenne_twister_source.h"
 
 #include <bit>
 #include <cstdint>

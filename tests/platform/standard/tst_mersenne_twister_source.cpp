@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "platform/qt/mersenne_twister_source.h"
+#include "platform/standard/mersenne_twister_source.h"
 
 using namespace lumivik;
 
