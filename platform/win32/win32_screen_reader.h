@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/qt/screen_problem.h"
+#include "platform/screen_problem.h"
 #include "platform/screen_reader.h"
 
 namespace lumivik {
@@ -30,6 +30,8 @@ public:
     ScreenArea GetPixels(ScreenHandle handle, int x, int y, int width, int height) override;
     // The monitors from EnumDisplayMonitors, asked once a pick.
     std::vector<ScreenRect> Monitors() override;
+    // One BitBlt for an area: fast enough for the magnifier.
+    bool ReadsAreas() const override { return true; }
 
 private:
     // The memory device context and DIB section an area is copied into, kept for the pick.
