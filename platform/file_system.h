@@ -41,6 +41,9 @@ QString UserSettingsFolder();
 // The file at most largest bytes long, read whole; a link is followed.
 ExaminedFile Examine(const QString& fileName, qint64 largest);
 FileIdentity IdentityOf(const QString& fileName);
+// The file that a replacement under the name replaces: where the name is a link (or a chain of
+// them), the file it names, also one that is not there yet, so the link stays.
+QString TargetOf(const QString& fileName);
 // Why the folder lacks room for so many more bytes.
 QString MissingRoom(const QString& folder, qint64 bytes);
 // The size the folder's disk gives out room in.
@@ -53,6 +56,8 @@ QString WriteNewFile(const QString& fileName, const QByteArray& content,
                      std::optional<Permissions> permissions);
 // A second name for the same file, where the file system has them.
 QString AddName(const QString& existing, const QString& newName);
+// Whether the process of this machine that a lock file names has ended.
+bool ProcessEnded(qint64 process);
 // Puts the file replacement in place of target in one step: a reader sees the old file or the
 // new one, whole. Where another program holds the target open so that it cannot be replaced
 // (Windows), it is asked again for a moment before the refusal.

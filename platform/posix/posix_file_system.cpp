@@ -1,15 +1,19 @@
 #include "platform/file_system.h"
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace lumivik::file_system {
@@ -77,6 +81,28 @@ FileIdentity IdentityOf(const QString& fileName) {
             std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec};
 }
 
+QString TargetOf(const QString& fileName) {
+    // As many links as the system follows in one path.
+    constexpr int MostLinks = 40;
+    QString name = QFileInfo(fileName).absoluteFilePath();
+    for (int links = 0; links < MostLinks; ++links) {
+        QByteArray linked(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(Encoded(name).constData(), linked.data(),
+                                          static_cast<size_t>(linked.size()));
+        if (length < 0 || length >= linked.size())
+            return name;
+        linked.truncate(length);
+        // A relative link is read from its own folder; its ".." is left to the system, which
+        // knows where a linked folder leads.
+        const QString next = QFile::decodeName(linked);
+        name = next.startsWith(QLatin1Char('/'))
+                   ? next
+                   : name.left(name.lastIndexOf(QLatin1Char('/')) + 1) + next;
+    }
+    // A loop: the name as given, which examining then finds unreadable.
+    return fileName;
+}
+
 // The room is reserved in an unnamed file of the same folder, and given back at once.
 QString MissingRoom(const QString& folder, qint64 bytes) {
     const QByteArray path = Encoded(folder);
@@ -88,8 +114,10 @@ QString MissingRoom(const QString& folder, qint64 bytes) {
         if (fd >= 0)
             ::unlink(name.constData());
     }
-    if (fd < 0)
-        return ErrorText(errno);
+    if (fd < 0) {
+        return errno == ENOENT ? QStringLiteral("the folder %1 does not exist").arg(folder)
+                               : ErrorText(errno);
+    }
     const int error = ::posix_fallocate(fd, 0, bytes);
     ::close(fd);
     return error == 0 ? QString() : ErrorText(error);
@@ -138,6 +166,10 @@ QString AddName(const QString& existing, const QString& newName) {
     return ::link(Encoded(existing).constData(), Encoded(newName).constData()) == 0
                ? QString()
                : ErrorText(errno);
+}
+
+bool ProcessEnded(qint64 process) {
+    return process <= 0 || (::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH);
 }
 
 QString Replace(const QString& replacement, const QString& target) {

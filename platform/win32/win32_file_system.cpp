@@ -10,6 +10,7 @@
 #include <shlobj.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "platform/win32/win32_error_text.h"
 
@@ -129,11 +130,32 @@ FileIdentity IdentityOf(const QString& fileName) {
         Nanoseconds(info.ftLastWriteTime)};
 }
 
+// Symbolic links and junctions, which Qt reads on Windows too; a shortcut (.lnk) is a file of
+// its own here, as Windows itself treats it.
+QString TargetOf(const QString& fileName) {
+    // As many links as Windows follows in one path.
+    constexpr int MostLinks = 63;
+    QString name = QFileInfo(fileName).absoluteFilePath();
+    for (int links = 0; links < MostLinks; ++links) {
+        const QFileInfo info(name);
+        if (!info.isSymbolicLink() && !info.isJunction())
+            return name;
+        const QString next = info.symLinkTarget();
+        if (next.isEmpty())
+            return name;
+        name = next;
+    }
+    return fileName;
+}
+
 // The room free for this user, after quotas.
 QString MissingRoom(const QString& folder, qint64 bytes) {
     ULARGE_INTEGER available{};
-    if (!GetDiskFreeSpaceExW(Native(folder).c_str(), &available, nullptr, nullptr))
-        return LastErrorText();
+    if (!GetDiskFreeSpaceExW(Native(folder).c_str(), &available, nullptr, nullptr)) {
+        const DWORD error = GetLastError();
+        return Missing(error) ? QStringLiteral("the folder %1 does not exist").arg(folder)
+                              : ErrorText(error);
+    }
     if (available.QuadPart < static_cast<std::uint64_t>(bytes))
         return ErrorText(ERROR_DISK_FULL);
     return {};
@@ -188,6 +210,18 @@ QString AddName(const QString& existing, const QString& newName) {
     if (!CreateHardLinkW(Native(newName).c_str(), Native(existing).c_str(), nullptr))
         return LastErrorText();
     return {};
+}
+
+bool ProcessEnded(qint64 process) {
+    if (process <= 0)
+        return true;
+    const Handle handle(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE,
+                                    static_cast<DWORD>(process)));
+    // A process that is not there cannot be opened; one of another user can be there all the
+    // same.
+    if (!handle.Valid())
+        return GetLastError() == ERROR_INVALID_PARAMETER;
+    return WaitForSingleObject(handle.Get(), 0) == WAIT_OBJECT_0;
 }
 
 // A file that another program opened without sharing its deletion cannot be replaced while it
