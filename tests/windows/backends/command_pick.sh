@@ -24,7 +24,7 @@ pick_start() {
     # Keys reach Wine only while one of its windows has the X focus: the painted one.
     xdotool windowfocus --sync "$PAINTED_ID"
     started=$(date +%s%N)
-    wine "$LUMIVIK_EXE" --pick "$@" >"$PICK_OUT" 2>"$PICK_ERR" &
+    wine "$LUMIVIK" --pick "$@" >"$PICK_OUT" 2>"$PICK_ERR" &
     LUMIVIK_PID=$!
     for _ in $(seq 400); do
         if [[ -n $(magnifier) ]]; then

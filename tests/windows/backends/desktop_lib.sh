@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # The Windows program on a desktop of its own: a private Xvfb with openbox, Wine in a prefix of
 # its own (wine-lib.sh), and the tools that look at it as a person would (xdotool, xclip,
-# ImageMagick's import). Source it, then desktop_begin. LUMIVIK_EXE, LUMIVIK_LAYOUT_EXE and
+# ImageMagick's import). Source it, then desktop_begin. LUMIVIK, LUMIVIK_LAYOUT and
 # LUMIVIK_TEST_TOOLS (the folder of painted_window.exe, hold_open.exe, client_origin.exe) come
 # from CTest.
 set -euo pipefail
@@ -93,7 +93,7 @@ clipboard() {
 
 # The program's window, started with the arguments; returns once it can be clicked.
 lumivik_start() {
-    wine "$LUMIVIK_EXE" "$@" >"$SCENARIO_TMP/lumivik.out" 2>"$SCENARIO_TMP/lumivik.err" &
+    wine "$LUMIVIK" "$@" >"$SCENARIO_TMP/lumivik.out" 2>"$SCENARIO_TMP/lumivik.err" &
     LUMIVIK_PID=$!
     for _ in $(seq 200); do
         if read -r OX OY < <(wine "$LUMIVIK_TEST_TOOLS/client_origin.exe" "$WINDOW_TITLE" 2>/dev/null); then
@@ -120,7 +120,7 @@ lumivik_wait_exit() {
 # Where a control of the design is on the screen, at the given fractions of its size.
 control_point() {
     local name=$1 fx=${2:-0.5} fy=${3:-0.5} rect
-    [[ -n ${LAYOUT:-} ]] || LAYOUT=$(wine "$LUMIVIK_LAYOUT_EXE" 2>/dev/null | tr -d '\r')
+    [[ -n ${LAYOUT:-} ]] || LAYOUT=$(wine "$LUMIVIK_LAYOUT" 2>/dev/null | tr -d '\r')
     rect=$(awk -v name="$name" '$1 == name { print $2, $3, $4, $5 }' <<<"$LAYOUT")
     [[ -n $rect ]] || fail "no control $name in the layout"
     awk -v ox="$OX" -v oy="$OY" -v fx="$fx" -v fy="$fy" -v r="$rect" \
