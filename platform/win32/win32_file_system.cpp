@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 
 #include <windows.h>
 
@@ -239,7 +238,7 @@ QString Replace(const QString& replacement, const QString& target) {
             return ErrorText(error);
         if (std::chrono::steady_clock::now() >= deadline)
             return QStringLiteral("another program has it open (%1)").arg(ErrorText(error));
-        std::this_thread::sleep_for(Retry);
+        Sleep(static_cast<DWORD>(Retry.count()));
     }
 }
 

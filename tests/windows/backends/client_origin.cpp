@@ -5,7 +5,11 @@
 
 #include <windows.h>
 
-int wmain(int count, wchar_t** arguments) {
+#include <shellapi.h>
+
+int main() {
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     if (count != 2)
         return 2;
     const HWND window = FindWindowW(nullptr, arguments[1]);

@@ -8,6 +8,8 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/windows/wine-lib.sh
 source "$here/../wine-lib.sh"
+# shellcheck source=tests/e2e/xvfb.sh
+source "$here/../../e2e/xvfb.sh"
 
 DESKTOP_PIDS=()
 LUMIVIK_PID=""
@@ -33,22 +35,13 @@ desktop_end() {
 desktop_begin() {
     SCENARIO_TMP=$(mktemp -d)
     trap desktop_end EXIT
-    local display
-    for display in $(seq 150 250); do
-        [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] || break
-    done
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    DESKTOP_PIDS+=($!)
-    export DISPLAY=:$display
-    for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && break
-        sleep 0.05
-    done
+    start_xvfb "$SCENARIO_TMP/xvfb.log" || fail "Xvfb did not start: $(cat "$SCENARIO_TMP/xvfb.log")"
+    DESKTOP_PIDS+=("$XVFB_PID")
     openbox >/dev/null 2>&1 &
     DESKTOP_PIDS+=($!)
     unset WAYLAND_DISPLAY
     wine_new_prefix
-    # Wine's first look at the pointer in a new prefix can be an old one: moved, and waited for.
+    # Wine's first look at the pointer in a new prefix can be an old one: moved before any look.
     xdotool mousemove 640 512
 }
 

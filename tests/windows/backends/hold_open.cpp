@@ -6,7 +6,11 @@
 
 #include <windows.h>
 
-int wmain(int count, wchar_t** arguments) {
+#include <shellapi.h>
+
+int main() {
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     if (count != 3)
         return 2;
     const HANDLE file = CreateFileW(arguments[1], GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include "painted_window.h"
 
 namespace {
@@ -24,7 +26,9 @@ void Print(COLORREF colour) {
 
 } // namespace
 
-int wmain(int count, wchar_t** arguments) {
+int main() {
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     if (count != 7)
         return 2;
     const int x = _wtoi(arguments[1]);
