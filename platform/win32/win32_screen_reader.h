@@ -7,10 +7,10 @@
 
 namespace lumivik {
 
-// Reads the screen through the screen's own device context, as the pick is specified: GetDC of
-// no window, GetPixel, ReleaseDC around every read, in the physical pixels of a per-monitor DPI
-// aware process (so the pixel read at 125 % or 150 %, and on mixed monitors, is the one under the
-// pointer). An area is one BitBlt into a DIB section of the same device pixels.
+// Reads the screen through the screen's own device context: GetDC of no window, GetPixel and
+// ReleaseDC around every read, in the physical pixels of a per-monitor DPI aware process (so the
+// pixel read at 125 % or 150 %, and on mixed monitors, is the one under the pointer). An area is
+// one BitBlt into a DIB section of the same device pixels.
 class Win32ScreenReader : public ScreenReader {
 public:
     Win32ScreenReader() = default;
