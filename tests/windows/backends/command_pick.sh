@@ -4,6 +4,7 @@
 # the clipboard; a right press and Escape cancel with status 1 and print nothing; the arrows move
 # the pointer by a pixel, by ten with Shift, and Enter takes the pixel reached; a button face
 # prints its system colour constant. The time from the start to the magnifier is printed.
+# shellcheck source=tests/windows/backends/desktop_lib.sh
 source "$(dirname "$0")/desktop_lib.sh"
 desktop_begin
 

@@ -35,7 +35,8 @@ desktop_end() {
 desktop_begin() {
     SCENARIO_TMP=$(mktemp -d)
     trap desktop_end EXIT
-    start_xvfb "$SCENARIO_TMP/xvfb.log" || fail "Xvfb did not start: $(cat "$SCENARIO_TMP/xvfb.log")"
+    start_xvfb "$SCENARIO_TMP/xvfb.log" ||
+        fail "Xvfb did not start: $(cat "$SCENARIO_TMP/xvfb.log")"
     DESKTOP_PIDS+=("$XVFB_PID")
     openbox >/dev/null 2>&1 &
     DESKTOP_PIDS+=($!)
@@ -67,6 +68,7 @@ paint_window() {
     DESKTOP_PIDS+=($!)
     local line
     read -r line <"$colours" || fail "the painted window did not appear"
+    # shellcheck disable=SC2034 # the scenarios' to read
     read -r PAINTED_LEFT PAINTED_RIGHT <<<"${line//$'\r'/}"
     rm -f "$colours"
     for _ in $(seq 100); do
@@ -84,16 +86,18 @@ clipboard() {
     xclip -selection clipboard -o 2>/dev/null || true
 }
 
-# The program's window, started with the arguments; returns once it can be clicked.
+# The program's window; returns once it can be clicked, its client area's corner in OX, OY.
 lumivik_start() {
-    wine "$LUMIVIK" "$@" >"$SCENARIO_TMP/lumivik.out" 2>"$SCENARIO_TMP/lumivik.err" &
+    wine "$LUMIVIK" >"$SCENARIO_TMP/lumivik.out" 2>"$SCENARIO_TMP/lumivik.err" &
     LUMIVIK_PID=$!
     for _ in $(seq 200); do
-        if read -r OX OY < <(wine "$LUMIVIK_TEST_TOOLS/client_origin.exe" "$WINDOW_TITLE" 2>/dev/null); then
+        if read -r OX OY < <(wine "$LUMIVIK_TEST_TOOLS/client_origin.exe" "$WINDOW_TITLE" \
+            2>/dev/null); then
             sleep 0.5
             return 0
         fi
-        running "$LUMIVIK_PID" || fail "the program ended at start: $(cat "$SCENARIO_TMP/lumivik.err")"
+        running "$LUMIVIK_PID" ||
+            fail "the program ended at start: $(cat "$SCENARIO_TMP/lumivik.err")"
         sleep 0.1
     done
     fail "the window did not appear"
@@ -105,7 +109,9 @@ lumivik_wait_exit() {
         sleep 0.1
     done
     running "$LUMIVIK_PID" && fail "the program did not end"
+    # shellcheck disable=SC2034 # the scenarios' to read
     LUMIVIK_STATUS=0
+    # shellcheck disable=SC2034
     wait "$LUMIVIK_PID" || LUMIVIK_STATUS=$?
     LUMIVIK_PID=""
 }

@@ -3,6 +3,7 @@
 # AppData\Roaming\Lumivik\Lumivik.ini, in INI format with the same keys as on Linux. A file that
 # another program holds open for a moment is replaced once it is let go; one held longer makes
 # the close ask, and "Försök igen" saves once it is free.
+# shellcheck source=tests/windows/backends/desktop_lib.sh
 source "$(dirname "$0")/desktop_lib.sh"
 desktop_begin
 SETTINGS=$(settings_file)
@@ -41,7 +42,8 @@ hold() {
 start_and_change
 click avsluta
 lumivik_wait_exit
-[[ -f $SETTINGS ]] || fail "no settings file in AppData/Roaming: $(find "$(wine_user_dir)" -name '*.ini')"
+[[ -f $SETTINGS ]] ||
+    fail "no settings file in AppData/Roaming: $(find "$(wine_user_dir)" -name '*.ini')"
 [[ $(stored_setting ColorSettings "Current Color") == 1 ]] ||
     fail "Current Color is '$(stored_setting ColorSettings "Current Color")'"
 for key in AutoCopy Decimal Hexadecimal Html VB "Number of Characters"; do

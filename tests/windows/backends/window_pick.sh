@@ -3,6 +3,7 @@
 # window; a press on that window, of any button, is the window's and takes the colour, whose code
 # goes to the clipboard; a press on the window's own "Avsluta" picks too and closes nothing; Enter
 # takes the pixel under the pointer and Escape ends the pick with nothing taken.
+# shellcheck source=tests/windows/backends/desktop_lib.sh
 source "$(dirname "$0")/desktop_lib.sh"
 desktop_begin
 
