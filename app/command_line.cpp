@@ -86,7 +86,13 @@ std::optional<CommandLine> ParseOrAnswer(QCommandLineParser& parser, const Optio
         Print(stdout, QStringLiteral("lumivik %1\n").arg(QCoreApplication::applicationVersion()));
         return CommandLine{0, std::nullopt};
     }
-    // Prints the help (with Qt's options for --help-all) and ends the program when asked for.
+    // Printed here as the version is: on Windows Qt shows it in a message box where standard
+    // output is neither a console nor handed over by the parent, a Unix pipe under Wine among them.
+    if (parser.isSet(QStringLiteral("help"))) {
+        Print(stdout, parser.helpText());
+        return CommandLine{0, std::nullopt};
+    }
+    // Prints the help with Qt's options (--help-all) and ends the program when asked for.
     parser.process(app);
     return std::nullopt;
 }

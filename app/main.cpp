@@ -7,6 +7,7 @@
 #include "app/application_id.h"
 #include "app/colour_commands.h"
 #include "app/command_line.h"
+#include "app/desktop_display.h"
 #include "app/pick_command.h"
 #include "app/qt_translation.h"
 #include "app/termination_signals.h"
@@ -15,16 +16,6 @@
 #include "window/frm_rgb.h"
 
 namespace {
-
-// Qt aborts with a core dump when it finds no display; say so plainly instead.
-bool HasDisplay() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform)
-        return true;
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
 
 QtMessageHandler standardHandler = nullptr;
 
@@ -49,7 +40,7 @@ void ReportStartFailure(QtMsgType type, const QMessageLogContext& context, const
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const bool hasDisplay = HasDisplay();
+    const bool hasDisplay = lumivik::HasDisplay();
     // Only QApplication knows Qt's own options; without a display it reads them on the
     // offscreen platform, so that --help and --version still answer.
     if (!hasDisplay)
