@@ -4,17 +4,19 @@
 # the clipboard; a right press and Escape cancel with status 1 and print nothing; the arrows move
 # the pointer by a pixel, by ten with Shift, and Enter takes the pixel reached; a button face
 # prints its system colour constant. The time from the start to the magnifier is printed.
-# shellcheck source=tests/windows/backends/desktop_lib.sh
-source "$(dirname "$0")/desktop_lib.sh"
-desktop_begin
+# shellcheck source=tests/windows/backends/backends_lib.sh
+source "$(dirname "$0")/backends_lib.sh"
+windows_begin
 
 paint_window 100 100 200 100 '#FF8000' buttonface
-PICK_OUT=$SCENARIO_TMP/pick.out
-PICK_ERR=$SCENARIO_TMP/pick.err
+PICK_OUT=$E2E_TMP/pick.out
+PICK_ERR=$E2E_TMP/pick.err
 
 # The magnifier's title: the position and the code of its centre.
 magnifier() {
-    xdotool search --onlyvisible --name ', .*#' getwindowname 2>/dev/null | head -n 1
+    local id
+    id=$(magnifiers | head -n 1)
+    [[ -z $id ]] || xdotool getwindowname "$id" 2>/dev/null || true
 }
 
 # Starts a pick with the pointer at x, y and waits until it is armed: the magnifier is shown.
@@ -38,9 +40,16 @@ pick_start() {
     fail "the pick was not armed"
 }
 
+# Waits for the pick to end and sets PICK_STATUS.
 pick_wait() {
-    lumivik_wait_exit
-    PICK_STATUS=$LUMIVIK_STATUS
+    for _ in $(seq 100); do
+        running "$LUMIVIK_PID" || break
+        sleep 0.05
+    done
+    running "$LUMIVIK_PID" && fail "the pick did not end"
+    PICK_STATUS=0
+    wait "$LUMIVIK_PID" || PICK_STATUS=$?
+    LUMIVIK_PID=""
 }
 
 expect_picked() {
@@ -50,11 +59,6 @@ expect_picked() {
         fail "$what: printed '$(cat "$PICK_OUT")', expected '$code'"
     [[ $(clipboard) == "$code" ]] || fail "$what: the clipboard holds '$(clipboard)'"
 }
-
-PAINTED_ID=$(xdotool search --onlyvisible --name '^$' 2>/dev/null | while read -r id; do
-    xwininfo -id "$id" | grep -q 'Absolute upper-left X:  100$' && echo "$id"
-done | head -n 1)
-[[ -n $PAINTED_ID ]] || fail "the painted window has no X window"
 
 # The first pick of a fresh prefix, then another: both timed.
 pick_start 150 150 --format hex
@@ -95,4 +99,4 @@ for cancel in "key Escape" "click 3"; do
     [[ ! -s $PICK_OUT ]] || fail "$cancel: printed '$(cat "$PICK_OUT")'"
     [[ $(clipboard) == "&H8000000F&" ]] || fail "$cancel: the clipboard holds '$(clipboard)'"
 done
-echo PASS
+e2e_pass

@@ -3,21 +3,13 @@
 # AppData\Roaming\Lumivik\Lumivik.ini, in INI format with the same keys as on Linux. A file that
 # another program holds open for a moment is replaced once it is let go; one held longer makes
 # the close ask, and "Försök igen" saves once it is free.
-# shellcheck source=tests/windows/backends/desktop_lib.sh
-source "$(dirname "$0")/desktop_lib.sh"
-desktop_begin
-SETTINGS=$(settings_file)
-
-stored_setting() {
-    local section=$1 key=${2// /%20}
-    tr -d '\r' <"$SETTINGS" | awk -v section="[$section]" -v key="$key" '
-        /^\[/ { inside = ($0 == section); next }
-        inside && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }'
-}
+# shellcheck source=tests/windows/backends/backends_lib.sh
+source "$(dirname "$0")/backends_lib.sh"
+windows_begin
 
 # The question box has the window's title: a second window of that name.
 box_open() {
-    (($(xdotool search --onlyvisible --name "^$WINDOW_TITLE\$" 2>/dev/null | wc -l) >= 2))
+    (($(xdotool search --onlyvisible --name '^Spektrova v1\.0$' 2>/dev/null | wc -l) >= 2))
 }
 
 # A start that makes the red channel one more, and its close.
@@ -28,10 +20,11 @@ start_and_change() {
 
 # The held file, while hold_open.exe runs: it says so once it has it.
 hold() {
-    local said=$SCENARIO_TMP/held
-    wine "$LUMIVIK_TEST_TOOLS/hold_open.exe" "$(winepath -w "$SETTINGS")" "$1" >"$said" &
+    local said
+    said=$(mktemp -p "$E2E_TMP" held.XXXXXX)
+    wine "$LUMIVIK_TEST_TOOLS/hold_open.exe" "$(winepath -w "$SETTINGS_FILE")" "$1" >"$said" &
     HOLDER_PID=$!
-    DESKTOP_PIDS+=("$HOLDER_PID")
+    HELPER_PIDS+=("$HOLDER_PID")
     for _ in $(seq 100); do
         grep -q held "$said" && return 0
         sleep 0.05
@@ -42,7 +35,7 @@ hold() {
 start_and_change
 click avsluta
 lumivik_wait_exit
-[[ -f $SETTINGS ]] ||
+[[ -f $SETTINGS_FILE ]] ||
     fail "no settings file in AppData/Roaming: $(find "$(wine_user_dir)" -name '*.ini')"
 [[ $(stored_setting ColorSettings "Current Color") == 1 ]] ||
     fail "Current Color is '$(stored_setting ColorSettings "Current Color")'"
@@ -77,4 +70,4 @@ xdotool key Return
 lumivik_wait_exit
 [[ $(stored_setting ColorSettings "Current Color") == 3 ]] ||
     fail "after the retry Current Color is '$(stored_setting ColorSettings "Current Color")'"
-echo PASS
+e2e_pass

@@ -3,9 +3,9 @@
 # window; a press on that window, of any button, is the window's and takes the colour, whose code
 # goes to the clipboard; a press on the window's own "Avsluta" picks too and closes nothing; Enter
 # takes the pixel under the pointer and Escape ends the pick with nothing taken.
-# shellcheck source=tests/windows/backends/desktop_lib.sh
-source "$(dirname "$0")/desktop_lib.sh"
-desktop_begin
+# shellcheck source=tests/windows/backends/backends_lib.sh
+source "$(dirname "$0")/backends_lib.sh"
+windows_begin
 
 paint_window 100 100 200 100 '#FF8000' '#0080FF'
 lumivik_start
@@ -21,15 +21,6 @@ expect_swatch() {
     fail "the swatch shows $seen, expected $expected"
 }
 
-expect_clipboard() {
-    local seen=""
-    for _ in $(seq 30); do
-        seen=$(clipboard)
-        [[ $seen == "$1" ]] && return 0
-        sleep 0.1
-    done
-    fail "$2: the clipboard holds '$seen', expected '$1'"
-}
 
 click chkCapture
 xdotool mousemove 150 150
@@ -38,7 +29,7 @@ xdotool mousemove 250 150
 expect_swatch "#0080FF"
 # The press on the other program's window is the pick, and that window never sees it.
 xdotool mousemove 150 150 click 1
-expect_clipboard "#FF8000" "a press on another program's window"
+expect_clipboard "#FF8000"
 xdotool mousemove 250 150
 sleep 0.3
 expect_swatch "#FF8000"
@@ -46,7 +37,7 @@ expect_swatch "#FF8000"
 # A right press picks as well.
 click chkCapture
 xdotool mousemove 250 150 click 3
-expect_clipboard "#0080FF" "a right press"
+expect_clipboard "#0080FF"
 
 # Armed, a press on "Avsluta" picks what is under it and leaves the program running.
 click chkCapture
@@ -54,14 +45,14 @@ read -r bx by < <(control_point avsluta)
 click avsluta
 sleep 0.3
 running "$LUMIVIK_PID" || fail "the press reached avsluta and ended the program"
-expect_clipboard "$(screen_pixel "$bx" "$by")" "a press on avsluta"
+expect_clipboard "$(screen_pixel "$bx" "$by")"
 
 # The keys: Enter takes, Escape cancels and takes nothing.
 click chkCapture
 xdotool mousemove 150 150
 expect_swatch "#FF8000"
 xdotool key Return
-expect_clipboard "#FF8000" "Enter"
+expect_clipboard "#FF8000"
 click chkCapture
 xdotool mousemove 250 150
 expect_swatch "#0080FF"
@@ -74,4 +65,4 @@ expect_swatch "#0080FF"
 
 click avsluta
 lumivik_wait_exit
-echo PASS
+e2e_pass
