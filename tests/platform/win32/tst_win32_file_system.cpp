@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -140,6 +141,18 @@ private slots:
         QCOMPARE(MissingRoom(folder_->path(), 4096), QString());
         QVERIFY(!MissingRoom(folder_->path(), qint64{1} << 60).isEmpty());
         QVERIFY(BlockSize(folder_->path()) >= 512);
+    }
+
+    // A lock file left by a copy that has ended names a process that is gone.
+    void aProcessThatEndedIsGone() {
+        QVERIFY(!ProcessEnded(GetCurrentProcessId()));
+        QVERIFY(ProcessEnded(0));
+        QProcess child;
+        child.start(u"cmd.exe"_s, {u"/c"_s, u"exit"_s});
+        QVERIFY(child.waitForStarted());
+        const qint64 id = child.processId();
+        QVERIFY(child.waitForFinished());
+        QVERIFY(ProcessEnded(id));
     }
 
     void aSecondNameIsTheSameFile() {
