@@ -36,7 +36,8 @@ struct Platform {
     // Set where the program cannot read screen pixels itself: the desktop's picker picks.
     DesktopColourPicker* desktopPicker = nullptr;
     PointerMover* pointer = nullptr;
-    // Set where a pick without the main window can grab the pointer and keyboard itself (X11).
+    // Set where a pick without the main window can grab the pointer and keyboard itself (X11,
+    // Windows).
     InputGrab* inputGrab = nullptr;
     // Tells the window when another program changed its settings file; none where nobody can.
     FileWatcher* fileWatcher = nullptr;

@@ -1,33 +1,17 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
-
-#include <sys/types.h>
 
 #include <QByteArray>
 #include <QString>
 
+#include "platform/file_system.h"
+
 namespace lumivik {
 
-// Which file is under a name, and as of when: a replacement puts a new one there.
-struct FileIdentity {
-    bool exists = false;
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = 0;
-    std::int64_t modified = 0; // nanoseconds
-    bool operator==(const FileIdentity&) const = default;
-};
-
-// The file under a name, examined without opening anything that is not a regular file: a FIFO
-// would block an open for as long as nobody writes into it.
-struct ExaminedFile {
-    enum Kind { Missing, Regular, TooLarge, NotRegular, Unreadable } kind = Missing;
-    QByteArray content; // Regular only
-    mode_t mode = 0;
-    QString why; // Unreadable, NotRegular
-};
+// The system's own file primitives do the work (platform/file_system.h).
+using FileIdentity = file_system::FileIdentity;
+using ExaminedFile = file_system::ExaminedFile;
 
 // Replaces a small file by a new one of the same folder, so that the name always holds the old
 // file or the new one, whole. The new content goes into a scratch file beside the target, hidden
@@ -59,7 +43,8 @@ public:
     const QString& ScratchName() const { return scratch_; }
     // Writes the bytes into the scratch file, with the old file's permissions, or for a first
     // one with those the umask gives. Returns why it failed, or nothing.
-    QString WriteScratch(const QByteArray& content, std::optional<mode_t> oldMode);
+    QString WriteScratch(const QByteArray& content,
+                         std::optional<file_system::Permissions> oldMode);
     // Keeps the target as it is under another name. Returns why it failed, or nothing.
     QString KeepCopy(const QString& copyName) const;
     // Puts the scratch file in place of the target. Returns why it failed, or nothing.

@@ -1,21 +1,16 @@
 #include "settings/qsettings_store.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <optional>
-
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 
+#include "platform/file_system.h"
 #include "settings/file_replacement.h"
 #include "settings/settings_lock.h"
 
@@ -28,17 +23,12 @@ constexpr qint64 LargestFile = 1 << 20;
 
 // Where QSettings keeps an application's file in user scope on this system.
 QString FileName(const QString& application) {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QLatin1Char('/') + Organisation + QLatin1Char('/') + application +
-           QStringLiteral(".ini");
+    return file_system::UserSettingsFolder() + QLatin1Char('/') + Organisation + QLatin1Char('/') +
+           application + QStringLiteral(".ini");
 }
 
 QString Path(const QString& section, const QString& key) {
     return section + QLatin1Char('/') + key;
-}
-
-QString ErrorText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 [[noreturn]] void Refuse(const QString& fileName, const QString& why) {
@@ -52,11 +42,7 @@ QString ErrorText(int error) {
 // the texts, each escaped to at most six bytes a byte) and QSettings' lock file, each rounded
 // up to whole blocks.
 qint64 RoomFor(const QString& folder, qint64 oldSize, const QList<SettingText>& texts) {
-    struct statvfs info {};
-    const qint64 block =
-        ::statvfs(QFile::encodeName(folder).constData(), &info) == 0 && info.f_bsize > 0
-            ? info.f_bsize
-            : 4096;
+    const qint64 block = file_system::BlockSize(folder);
     qint64 added = 0;
     for (const SettingText& entry : texts)
         added += 6 * (entry.section.toUtf8().size() + entry.key.toUtf8().size() +
@@ -79,8 +65,10 @@ QString ExamineTarget(const QString& fileName) {
     // A link keeps naming the same file, also one still to be made: that file is the one replaced.
     const QString target = FileReplacement::TargetOf(fileName);
     // QSettings refuses a read-only file; a rename would not.
-    if (QFileInfo::exists(target) && ::access(QFile::encodeName(target).constData(), W_OK) != 0)
-        Refuse(fileName, ErrorText(errno));
+    if (QFileInfo::exists(target)) {
+        if (const QString why = file_system::NotWritable(target); !why.isEmpty())
+            Refuse(fileName, why);
+    }
     return target;
 }
 

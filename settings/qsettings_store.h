@@ -11,11 +11,14 @@ class QSettings;
 
 namespace lumivik {
 
+namespace file_system {
 struct ExaminedFile;
+}
 class FileReplacement;
 
 // The user's settings in QSettings' INI format: the texts of an application are in
-// $XDG_CONFIG_HOME/Lumivik/<application>.ini (default ~/.config), and only there.
+// $XDG_CONFIG_HOME/Lumivik/<application>.ini (default ~/.config), on Windows in
+// %APPDATA%\Lumivik\<application>.ini, and only there.
 //
 // The file is read once, through one QSettings, and only when it is a regular file (or a link
 // to one) of at most 1 MiB: a larger one is no file this program wrote, and anything else
@@ -59,7 +62,7 @@ private:
     static bool ChangesNothing(const Loaded& loaded, const QString& fileName,
                                const QList<SettingText>& texts);
     static Merge MergeIntoScratch(const QString& fileName, const QString& scratch,
-                                  const ExaminedFile& old, const Loaded& loaded,
+                                  const file_system::ExaminedFile& old, const Loaded& loaded,
                                   const QList<SettingText>& texts);
     static QList<SettingText> TextsToMerge(const Loaded& loaded, const QList<SettingText>& texts,
                                            const QSettings& file, bool afresh);

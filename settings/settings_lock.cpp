@@ -1,14 +1,11 @@
 #include "settings/settings_lock.h"
 
-#include <cerrno>
-#include <csignal>
-
-#include <sys/types.h>
-
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSysInfo>
 #include <QThread>
+
+#include "platform/file_system.h"
 
 namespace lumivik {
 
@@ -22,7 +19,7 @@ constexpr unsigned long PollMilliseconds = 25;
 bool Gone(qint64 process, const QString& host) {
     if (!host.isEmpty() && host != QSysInfo::machineHostName())
         return false;
-    return process <= 0 || (::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH);
+    return file_system::ProcessEnded(process);
 }
 
 } // namespace

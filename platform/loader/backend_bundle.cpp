@@ -1,10 +1,13 @@
 #include "platform/loader/backend_bundle.h"
 
+#include "platform/qt/qt_beeper.h"
 #include "platform/qt/qt_clipboard_keeper.h"
 #include "platform/qt/qt_clipboard_reader.h"
 #include "platform/qt/qt_pointer_grab.h"
 #include "platform/qt/qt_pointer_mover.h"
 #include "platform/qt/qt_screen_reader.h"
+#include "platform/qt/qt_system_colours.h"
+#include "platform/reports.h"
 
 // The desktops' own backends, as the build chose them; where one is missing, Qt's stands in.
 #if LUMIVIK_WITH_X11
@@ -20,6 +23,15 @@
 #include "platform/wayland/portal_colour_picker.h"
 #include "platform/wayland/wayland_clipboard_keeper.h"
 #include "platform/wayland/wayland_clipboard_reader.h"
+#endif
+#if LUMIVIK_WITH_WIN32
+#include "platform/win32/win32_beeper.h"
+#include "platform/win32/win32_dpi_awareness.h"
+#include "platform/win32/win32_input_grab.h"
+#include "platform/win32/win32_pointer_grab.h"
+#include "platform/win32/win32_pointer_mover.h"
+#include "platform/win32/win32_screen_reader.h"
+#include "platform/win32/win32_system_colours.h"
 #endif
 
 namespace lumivik {
@@ -38,8 +50,13 @@ QtClipboard::Writes ClipboardWrites(DesktopSession session) {
     return QtClipboard::Writes::Anytime;
 }
 
-// The screen is read directly where the program runs on X11, through QScreen elsewhere.
+// The screen is read directly where the program runs on X11 or Windows, through QScreen
+// elsewhere.
 std::unique_ptr<ScreenReader> ChooseScreenReader([[maybe_unused]] DesktopSession session) {
+#if LUMIVIK_WITH_WIN32
+    if (session == DesktopSession::Windows)
+        return std::make_unique<Win32ScreenReader>();
+#endif
 #if LUMIVIK_WITH_X11
     if (OnX11(session)) {
         if (auto reader = X11ScreenReader::Open())
@@ -49,8 +66,13 @@ std::unique_ptr<ScreenReader> ChooseScreenReader([[maybe_unused]] DesktopSession
     return std::make_unique<QtScreenReader>();
 }
 
-// The pointer moves in device pixels where the program runs on X11, through QCursor elsewhere.
+// The pointer moves in device pixels where the program runs on X11 or Windows, through QCursor
+// elsewhere.
 std::unique_ptr<PointerMover> ChoosePointerMover([[maybe_unused]] DesktopSession session) {
+#if LUMIVIK_WITH_WIN32
+    if (session == DesktopSession::Windows)
+        return std::make_unique<Win32PointerMover>();
+#endif
 #if LUMIVIK_WITH_X11
     if (OnX11(session)) {
         if (auto mover = X11PointerMover::Open())
@@ -73,10 +95,15 @@ std::unique_ptr<DesktopColourPicker> ChooseDesktopPicker([[maybe_unused]] Deskto
     return nullptr;
 }
 
-// Only X11 tells whether a grab was granted.
+// Only X11 tells whether a grab was granted; on Windows the capture is taken back as it goes,
+// and a hook brings the press from other programs' windows.
 std::unique_ptr<PointerGrab> ChoosePointerGrab(DesktopSession session) {
     if (OnX11(session))
         return std::make_unique<QtPointerGrab>();
+#if LUMIVIK_WITH_WIN32
+    if (session == DesktopSession::Windows)
+        return std::make_unique<Win32PointerGrab>();
+#endif
     return nullptr;
 }
 
@@ -84,6 +111,10 @@ std::unique_ptr<InputGrab> ChooseInputGrab([[maybe_unused]] DesktopSession sessi
 #if LUMIVIK_WITH_X11
     if (session == DesktopSession::X11)
         return X11InputGrab::Open();
+#endif
+#if LUMIVIK_WITH_WIN32
+    if (session == DesktopSession::Windows)
+        return std::make_unique<Win32InputGrab>();
 #endif
     return nullptr;
 }
@@ -104,6 +135,36 @@ std::unique_ptr<ClipboardKeeper> ChooseClipboardKeeper([[maybe_unused]] DesktopS
     return std::make_unique<QtClipboardKeeper>();
 }
 
+std::unique_ptr<Beeper> ChooseBeeper([[maybe_unused]] DesktopSession session) {
+#if LUMIVIK_WITH_WIN32
+    if (session == DesktopSession::Windows)
+        return std::make_unique<Win32Beeper>();
+#endif
+    return std::make_unique<QtBeeper>();
+}
+
+// The system colours are the desktop's own only on Windows; elsewhere the palette of Qt's theme
+// plays their part.
+std::unique_ptr<SystemColours> ChooseSystemColours([[maybe_unused]] DesktopSession session) {
+#if LUMIVIK_WITH_WIN32
+    if (session == DesktopSession::Windows)
+        return std::make_unique<Win32SystemColours>();
+#endif
+    return std::make_unique<QtSystemColours>();
+}
+
+// Qt makes a Windows process per-monitor DPI aware as it starts, unless told otherwise; only a
+// process that is not counts in scaled pixels, and says so once.
+void CountInPhysicalPixels([[maybe_unused]] DesktopSession session) {
+#if LUMIVIK_WITH_WIN32
+    if (session != DesktopSession::Windows)
+        return;
+    if (const QString why = MakePerMonitorDpiAware(); !why.isEmpty())
+        qCWarning(Reports, "a pick on a scaled monitor may be off by a pixel: %s",
+                  qUtf8Printable(why));
+#endif
+}
+
 // Qt's clipboard on X11 waits many seconds for an owner that does not answer, on Wayland a
 // second for each kind of text.
 std::unique_ptr<ClipboardReader> ChooseClipboardReader([[maybe_unused]] DesktopSession session) {
@@ -122,15 +183,18 @@ std::unique_ptr<ClipboardReader> ChooseClipboardReader([[maybe_unused]] DesktopS
 
 BackendBundle::BackendBundle(DesktopSession session)
     : clipboard_(ClipboardWrites(session)), clipboardReader_(ChooseClipboardReader(session)),
+      beeper_(ChooseBeeper(session)), systemColours_(ChooseSystemColours(session)),
       screen_(ChooseScreenReader(session)), pointer_(ChoosePointerMover(session)),
       desktopPicker_(ChooseDesktopPicker(session)), inputGrab_(ChooseInputGrab(session)),
-      pointerGrab_(ChoosePointerGrab(session)), clipboardKeeper_(ChooseClipboardKeeper(session)) {}
+      pointerGrab_(ChoosePointerGrab(session)), clipboardKeeper_(ChooseClipboardKeeper(session)) {
+    CountInPhysicalPixels(session);
+}
 
 Platform BackendBundle::Services() {
     return {.clipboard = clipboard_,
             .clipboardReader = *clipboardReader_,
-            .beeper = beeper_,
-            .systemColours = systemColours_,
+            .beeper = *beeper_,
+            .systemColours = *systemColours_,
             .random = random_,
             .settings = settings_,
             .clipboardKeeper = *clipboardKeeper_,

@@ -10,6 +10,8 @@ DesktopSession DesktopSessionOf(QStringView platformName, QStringView waylandDis
                                 QStringView sessionType) {
     if (platformName.startsWith(u"wayland"))
         return DesktopSession::Wayland;
+    if (platformName == u"windows")
+        return DesktopSession::Windows;
     if (platformName != u"xcb")
         return DesktopSession::Other;
     if (!waylandDisplay.isEmpty() || sessionType.compare(u"wayland", Qt::CaseInsensitive) == 0)

@@ -13,6 +13,8 @@ enum class DesktopSession {
     // An X11 connection inside a Wayland session: X11 as above, but XWayland shows a program
     // only its own X11 neighbours, so the desktop picks here too.
     XWayland,
+    // Qt's Windows platform: the screen, the pointer and the desktop's colours through Win32.
+    Windows,
     // Offscreen and any other Qt platform: what Qt offers everywhere, and nothing more.
     Other,
 };

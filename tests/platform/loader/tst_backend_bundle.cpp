@@ -35,6 +35,10 @@ private slots:
             << DesktopSession::Wayland << false << Portal;
         QTest::newRow("other: no grab, the program picks")
             << DesktopSession::Other << false << false;
+        // Without the Win32 backends Qt's own stand in, as for any other platform.
+        constexpr bool Win32 = LUMIVIK_WIN32_BUILT;
+        QTest::newRow("Windows: the capture kept, the program picks")
+            << DesktopSession::Windows << Win32 << false;
     }
 
     void services() {
@@ -45,10 +49,12 @@ private slots:
         const Platform services = bundle.Services();
         QCOMPARE(services.pointerGrab != nullptr, pointerGrab);
         QCOMPARE(services.desktopPicker != nullptr, desktopPicker);
-        // Without an X11 connection the screen and the pointer go through Qt, with no magnifier.
+        // Without an X11 connection the screen and the pointer go through Qt, with no magnifier;
+        // Windows' own read areas.
         QVERIFY(services.screen != nullptr);
         QVERIFY(services.pointer != nullptr);
-        QVERIFY(!services.screen->ReadsAreas());
+        QCOMPARE(services.screen->ReadsAreas(),
+                 session == DesktopSession::Windows && LUMIVIK_WIN32_BUILT);
     }
 };
 

@@ -18,6 +18,8 @@ char* toString(DesktopSession session) {
         return qstrdup("Wayland");
     case DesktopSession::XWayland:
         return qstrdup("XWayland");
+    case DesktopSession::Windows:
+        return qstrdup("Windows");
     case DesktopSession::Other:
         return qstrdup("Other");
     }
@@ -56,6 +58,12 @@ private slots:
             << u"offscreen"_qs << u"wayland-0"_qs << u"wayland"_qs << DesktopSession::Other;
         QTest::newRow("VNC in an X11 session")
             << u"vnc"_qs << QString() << u"x11"_qs << DesktopSession::Other;
+        QTest::newRow("Windows") << u"windows"_qs << QString() << QString()
+                                 << DesktopSession::Windows;
+        QTest::newRow("Windows, whatever the environment says")
+            << u"windows"_qs << u"wayland-0"_qs << u"wayland"_qs << DesktopSession::Windows;
+        QTest::newRow("Windows' direct2d platform is Qt's alone")
+            << u"direct2d"_qs << QString() << QString() << DesktopSession::Other;
     }
 
     void session() {
