@@ -6,7 +6,7 @@
 #include "app/colour_argument.h"
 #include "app/contrast_command.h"
 #include "app/input_file.h"
-#include "app/standard_streams.h"
+#include "app/standard_output.h"
 #include "colour/palette_reader.h"
 #include "platform/reports.h"
 #include "settings/code_settings.h"

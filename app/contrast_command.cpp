@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/colour_argument.h"
-#include "app/standard_streams.h"
+#include "app/standard_output.h"
 #include "colour/contrast.h"
 
 namespace lumivik {

@@ -1,10 +1,9 @@
 #include "app/lost_display_report.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include <unistd.h>
 
 #include "platform/reports.h"
 
@@ -20,12 +19,8 @@ std::string line;
 void EndLost() {
     if (!watching.exchange(false))
         return;
-    for (std::size_t written = 0; written < line.size();) {
-        const ssize_t n = ::write(STDERR_FILENO, line.data() + written, line.size() - written);
-        if (n <= 0)
-            break;
-        written += static_cast<std::size_t>(n);
-    }
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
     std::_Exit(2);
 }
 

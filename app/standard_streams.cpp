@@ -9,8 +9,6 @@
 #include <pthread.h>
 #include <unistd.h>
 
-#include "platform/reports.h"
-
 namespace lumivik {
 
 void OpenClosedStandardStreams() {
@@ -53,14 +51,6 @@ QString WriteStandardOutput(const QByteArray& bytes) {
     }
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
     return error == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error));
-}
-
-bool PrintStandardOutput(const std::string& text) {
-    const QString why = WriteStandardOutput(QString::fromStdString(text).toLocal8Bit());
-    if (!why.isEmpty())
-        qCCritical(Reports).noquote()
-            << QStringLiteral("the output could not be written to standard output: ") + why;
-    return why.isEmpty();
 }
 
 } // namespace lumivik

@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 : "${LUMIVIK_VERSION:?LUMIVIK_VERSION must give the project version}"
 windows_begin
 
-codes=$'Hex: #FF8000\nHtml: #FF8000\nLong: &033023\nVisual Basic: &H000080FF&\nrgb: rgb(255, 128, 0)\ndec: 255,128,0'
+codes=$'Hex: #FF8000\nHtml: #FF8000\nLong: &033023\nVisual Basic: &H000080FF&\nrgb: rgb(255, 128, 0)\ndec: 255,128,0\nhsl: hsl(30, 100%, 50%)\noklch: oklch(73.2% 0.1858 53)\nCOLORREF: 0x000080FF\nWin32: RGB(255, 128, 0)\nDelphi: $000080FF\n.NET: Color.FromArgb(255, 128, 0)'
 # name | arguments (tab-separated) | status | the whole output, or * and a part of it | a part of the errors
 rows=(
     "every code|--codes	#FF8000|0|$codes|"
@@ -14,7 +14,9 @@ rows=(
     "the version|--version|0|lumivik $LUMIVIK_VERSION|"
     "the help|--help|0|*--import-favourites <FILE>|"
     "the favourites as CSS|--favourites	css|0|*  --lumivik-favourite-1: #000080;|"
-    "no colour|--codes	bad|2||'bad' is no colour"
+    "no colour|--codes	bad|2||\"bad\" is no colour"
+    "the contrast|--contrast	#777777	white|1|*4.47:1|"
+    "no QuickBASIC number|--codes	#123456	--format	qb|3||has no QuickBASIC number"
     "an unknown option|--bogus|2||Unknown option 'bogus'."
     "two commands|--codes	#000000	--favourites	css|2||go one at a time"
 )
