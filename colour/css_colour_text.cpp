@@ -58,8 +58,9 @@ std::optional<std::string> Trial(const std::array<double, 3>& values, const Writ
     std::array<std::string, 3> texts;
     for (std::size_t i = 0; i < 3; ++i)
         texts[i] = writers[i](values[i], decimals[i]);
+    // No chroma, no hue: the hue prints as the chroma's own "0".
     if (zeroEndsTheHue && texts[1] == "0")
-        texts[2] = "0";
+        texts[2] = texts[1];
     const std::string text = layout(texts);
     const ColourReading read = ReadCssColourFunction(text);
     if (read.kind != ColourReading::Kind::Plain || read.colour != colour || !inGamut(texts))

@@ -75,7 +75,9 @@ std::string Gimp(std::span<const PaletteColour> colours) {
         std::snprintf(numbers, sizeof numbers, "%3d %3d %3d", c.red, c.green, c.blue);
         text += numbers;
         const std::string& name = colours[i].name;
-        text += "\t" + (name.empty() ? "Favourite " + std::to_string(i + 1) : OneLine(name)) + "\n";
+        text += '\t';
+        text += name.empty() ? "Favourite " + std::to_string(i + 1) : OneLine(name);
+        text += '\n';
     }
     return text;
 }
@@ -94,7 +96,7 @@ std::string Css(std::span<const PaletteColour> colours) {
 std::string Json(std::span<const PaletteColour> colours) {
     std::string text = "{\n  \"name\": \"Lumivik\",\n  \"favourites\": [";
     for (std::size_t i = 0; i < colours.size(); ++i) {
-        const std::string code = "\"" + Code(colours[i].colour) + "\"";
+        const std::string code = std::string(1, '"').append(Code(colours[i].colour)).append(1, '"');
         text += std::string(i == 0 ? "" : ",") + "\n    ";
         if (colours[i].name.empty())
             text += code;

@@ -26,6 +26,7 @@
 #endif
 #if LUMIVIK_WITH_WIN32
 #include "platform/win32/win32_beeper.h"
+#include "platform/win32/win32_clipboard_keeper.h"
 #include "platform/win32/win32_dpi_awareness.h"
 #include "platform/win32/win32_input_grab.h"
 #include "platform/win32/win32_pointer_grab.h"
@@ -131,6 +132,10 @@ std::unique_ptr<ClipboardKeeper> ChooseClipboardKeeper([[maybe_unused]] DesktopS
         if (auto keeper = WaylandClipboardKeeper::Open())
             return keeper;
     }
+#endif
+#if LUMIVIK_WITH_WIN32
+    if (session == DesktopSession::Windows)
+        return std::make_unique<Win32ClipboardKeeper>();
 #endif
     return std::make_unique<QtClipboardKeeper>();
 }
