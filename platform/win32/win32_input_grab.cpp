@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "platform/win32/win32_error_text.h"
+#include "platform/win32/win32_held_modifiers.h"
 
 namespace lumivik {
 
@@ -14,19 +15,6 @@ namespace {
 
 // The window the keyboard hook hands the keys to: hook procedures get no context of their own.
 QPointer<QWindow> Target;
-
-Qt::KeyboardModifiers HeldModifiers() {
-    Qt::KeyboardModifiers held;
-    if (GetAsyncKeyState(VK_SHIFT) & 0x8000)
-        held |= Qt::ShiftModifier;
-    if (GetAsyncKeyState(VK_CONTROL) & 0x8000)
-        held |= Qt::ControlModifier;
-    if (GetAsyncKeyState(VK_MENU) & 0x8000)
-        held |= Qt::AltModifier;
-    if ((GetAsyncKeyState(VK_LWIN) | GetAsyncKeyState(VK_RWIN)) & 0x8000)
-        held |= Qt::MetaModifier;
-    return held;
-}
 
 // Runs in this thread's message loop and only posts, as the press hook does.
 LRESULT CALLBACK OnKey(int code, WPARAM message, LPARAM data) {

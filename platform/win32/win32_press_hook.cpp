@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "platform/win32/win32_error_text.h"
+#include "platform/win32/win32_held_modifiers.h"
 
 namespace lumivik {
 
@@ -20,17 +21,6 @@ QPointer<QObject> Target;
 std::function<bool()> Holds;
 // The buttons whose presses were taken: their releases are taken with them.
 Qt::MouseButtons Taken;
-
-Qt::KeyboardModifiers HeldModifiers() {
-    Qt::KeyboardModifiers held;
-    if (GetAsyncKeyState(VK_SHIFT) & 0x8000)
-        held |= Qt::ShiftModifier;
-    if (GetAsyncKeyState(VK_CONTROL) & 0x8000)
-        held |= Qt::ControlModifier;
-    if (GetAsyncKeyState(VK_MENU) & 0x8000)
-        held |= Qt::AltModifier;
-    return held;
-}
 
 struct ButtonMessage {
     Qt::MouseButton button = Qt::NoButton;

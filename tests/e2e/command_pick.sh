@@ -38,18 +38,6 @@ pick_armed() {
     fail "the pick was not armed"
 }
 
-# Waits for the pick to end and sets PICK_STATUS.
-pick_wait() {
-    for _ in $(seq 100); do
-        running "$LUMIVIK_PID" || break
-        sleep 0.05
-    done
-    running "$LUMIVIK_PID" && fail "the pick did not end"
-    PICK_STATUS=0
-    wait "$LUMIVIK_PID" || PICK_STATUS=$?
-    LUMIVIK_PID=""
-}
-
 # A finished pick that printed the code and a newline, with status 0, the clipboard holding it.
 expect_picked() {
     local code=$1 what=$2

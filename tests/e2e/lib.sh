@@ -77,12 +77,12 @@ e2e_pass() {
     echo "PASS: $(basename "$0" .sh)"
 }
 
-# Starts the program and waits until its window is mapped; sets WIN, OX and OY (client origin).
-lumivik_start() {
-    "$LUMIVIK" >>"$PROGRAM_LOG" 2>&1 &
-    LUMIVIK_PID=$!
+# Waits until the window of the program started as LUMIVIK_PID is mapped, checking every 0.1 s
+# up to the given number of times (100); sets WIN, OX and OY (client origin).
+lumivik_wait_window() {
+    local tries=${1:-100}
     WIN=""
-    for _ in $(seq 100); do
+    for _ in $(seq "$tries"); do
         WIN=$(xdotool search --onlyvisible --name '^Spektrova v1\.0$' 2>/dev/null | head -n 1 || true)
         [[ -n $WIN ]] && break
         kill -0 "$LUMIVIK_PID" 2>/dev/null || fail "the program ended at start-up"
@@ -93,8 +93,27 @@ lumivik_start() {
     info=$(xwininfo -id "$WIN")
     OX=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
     OY=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+}
+
+# Starts the program and waits until its window is mapped and focused; sets WIN, OX and OY.
+lumivik_start() {
+    "$LUMIVIK" >>"$PROGRAM_LOG" 2>&1 &
+    LUMIVIK_PID=$!
+    lumivik_wait_window
     xdotool windowfocus --sync "$WIN" 2>/dev/null || true
     sleep 0.3
+}
+
+# Waits for a pick without the window, started as LUMIVIK_PID, to end; sets PICK_STATUS.
+pick_wait() {
+    for _ in $(seq 100); do
+        running "$LUMIVIK_PID" || break
+        sleep 0.05
+    done
+    running "$LUMIVIK_PID" && fail "the pick did not end"
+    PICK_STATUS=0
+    wait "$LUMIVIK_PID" || PICK_STATUS=$?
+    LUMIVIK_PID=""
 }
 
 # Waits for the program to end by itself and checks that it ended well.

@@ -47,18 +47,8 @@ windows_begin() {
 lumivik_start() {
     wine "$LUMIVIK" "$@" >>"$PROGRAM_LOG" 2>&1 &
     LUMIVIK_PID=$!
-    WIN=""
-    for _ in $(seq 200); do
-        WIN=$(xdotool search --onlyvisible --name '^Spektrova v1\.0$' 2>/dev/null | head -n 1 || true)
-        [[ -n $WIN ]] && break
-        kill -0 "$LUMIVIK_PID" 2>/dev/null || fail "the program ended at start-up"
-        sleep 0.1
-    done
-    [[ -n $WIN ]] || fail "the window did not appear"
-    local info
-    info=$(xwininfo -id "$WIN")
-    OX=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-    OY=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    # Wine's own start comes first.
+    lumivik_wait_window 200
     xdotool windowactivate --sync "$WIN" 2>/dev/null || true
     sleep 0.5
 }

@@ -40,18 +40,6 @@ pick_start() {
     fail "the pick was not armed"
 }
 
-# Waits for the pick to end and sets PICK_STATUS.
-pick_wait() {
-    for _ in $(seq 100); do
-        running "$LUMIVIK_PID" || break
-        sleep 0.05
-    done
-    running "$LUMIVIK_PID" && fail "the pick did not end"
-    PICK_STATUS=0
-    wait "$LUMIVIK_PID" || PICK_STATUS=$?
-    LUMIVIK_PID=""
-}
-
 expect_picked() {
     local code=$1 what=$2
     ((PICK_STATUS == 0)) || fail "$what: status $PICK_STATUS: $(cat "$PICK_ERR")"
