@@ -238,7 +238,38 @@ private slots:
         QTest::newRow("an unknown palette format")
             << QStringList{u"--favourites"_s, u"gimp"_s} << 2 << QString()
             << u"lumivik: unknown palette format \"gimp\": use one of gpl, css, json."_s;
+        // WCAG 2's contrast: the ratio cut to two decimals, four verdicts, the status from AA
+        // normal.
+        QTest::newRow("#777777 on white fails AA by a little")
+            << QStringList{u"--contrast"_s, u"#777777"_s, u"white"_s} << 1
+            << u"4.47:1\nAA normal text (4.5:1): fail\nAA large text (3:1): pass\n"
+               "AAA normal text (7:1): fail\nAAA large text (4.5:1): fail\n"_s
+            << QString();
+        QTest::newRow("#767676 on white passes AA")
+            << QStringList{u"--contrast"_s, u"#767676"_s, u"#FFF"_s} << 0
+            << u"4.54:1\nAA normal text (4.5:1): pass\nAA large text (3:1): pass\n"
+               "AAA normal text (7:1): fail\nAAA large text (4.5:1): pass\n"_s
+            << QString();
+        QTest::newRow("black on white, = spelling")
+            << QStringList{u"--contrast=black"_s, u"rgb(255 255 255)"_s} << 0
+            << u"21.00:1\nAA normal text (4.5:1): pass\nAA large text (3:1): pass\n"
+               "AAA normal text (7:1): pass\nAAA large text (4.5:1): pass\n"_s
+            << QString();
+        QTest::newRow("the same colour twice")
+            << QStringList{u"--contrast"_s, u"navy"_s, u"#000080"_s} << 1
+            << u"1.00:1\nAA normal text (4.5:1): fail\nAA large text (3:1): fail\n"
+               "AAA normal text (7:1): fail\nAAA large text (4.5:1): fail\n"_s
+            << QString();
+        QTest::newRow("a colour it cannot read")
+            << QStringList{u"--contrast"_s, u"#000"_s, u"whit"_s} << 2 << QString()
+            << u"lumivik: \"whit\" is no colour"_s;
+        QTest::newRow("one colour only") << QStringList{u"--contrast"_s, u"#000"_s} << 2
+                                         << QString() << u"lumivik: --contrast takes two colours"_s;
+        QTest::newRow("three colours")
+            << QStringList{u"--contrast"_s, u"#000"_s, u"#111"_s, u"#222"_s} << 2 << QString()
+            << u"lumivik: --contrast takes two colours"_s;
     }
+
     void printsCodes() {
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
@@ -371,53 +402,6 @@ private slots:
         QVERIFY(Run({u"--favourites"_s, u"css"_s}, home.path())
                     .output.startsWith(u":root {\n  --a: #112233;\n  --b: #445566;\n"
                                        "  --c: #FF0000;\n  --d: #008000;\n"_s));
-    }
-
-    // WCAG 2's contrast: the ratio cut to two decimals, four verdicts, the status from AA normal.
-    void contrast_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("output");
-        QTest::addColumn<QString>("errors");
-        QTest::newRow("#777777 on white fails AA by a little")
-            << QStringList{u"--contrast"_s, u"#777777"_s, u"white"_s} << 1
-            << u"4.47:1\nAA normal text (4.5:1): fail\nAA large text (3:1): pass\n"
-               "AAA normal text (7:1): fail\nAAA large text (4.5:1): fail\n"_s
-            << QString();
-        QTest::newRow("#767676 on white passes AA")
-            << QStringList{u"--contrast"_s, u"#767676"_s, u"#FFF"_s} << 0
-            << u"4.54:1\nAA normal text (4.5:1): pass\nAA large text (3:1): pass\n"
-               "AAA normal text (7:1): fail\nAAA large text (4.5:1): pass\n"_s
-            << QString();
-        QTest::newRow("black on white, = spelling")
-            << QStringList{u"--contrast=black"_s, u"rgb(255 255 255)"_s} << 0
-            << u"21.00:1\nAA normal text (4.5:1): pass\nAA large text (3:1): pass\n"
-               "AAA normal text (7:1): pass\nAAA large text (4.5:1): pass\n"_s
-            << QString();
-        QTest::newRow("the same colour twice")
-            << QStringList{u"--contrast"_s, u"navy"_s, u"#000080"_s} << 1
-            << u"1.00:1\nAA normal text (4.5:1): fail\nAA large text (3:1): fail\n"
-               "AAA normal text (7:1): fail\nAAA large text (4.5:1): fail\n"_s
-            << QString();
-        QTest::newRow("a colour it cannot read")
-            << QStringList{u"--contrast"_s, u"#000"_s, u"whit"_s} << 2 << QString()
-            << u"lumivik: \"whit\" is no colour"_s;
-        QTest::newRow("one colour only") << QStringList{u"--contrast"_s, u"#000"_s} << 2
-                                         << QString() << u"lumivik: --contrast takes two colours"_s;
-        QTest::newRow("three colours")
-            << QStringList{u"--contrast"_s, u"#000"_s, u"#111"_s, u"#222"_s} << 2 << QString()
-            << u"lumivik: --contrast takes two colours"_s;
-    }
-    void contrast() {
-        QFETCH(QStringList, arguments);
-        QFETCH(int, status);
-        QFETCH(QString, output);
-        QFETCH(QString, errors);
-        const QTemporaryDir home;
-        const Ran ran = Run(arguments, home.path());
-        QCOMPARE(ran.status, status);
-        QCOMPARE(ran.output, output);
-        QVERIFY2(ran.errors.contains(errors), qPrintable(ran.errors));
     }
 
     // Output that leads nowhere is one line and status 2: never a death by SIGPIPE, never a
