@@ -35,6 +35,8 @@ measure_begin() {
 
     # shellcheck source=tests/e2e/xvfb.sh
     source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/xvfb.sh"
+    # shellcheck source=tests/e2e/private_bus.sh
+    source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/private_bus.sh"
     if ! start_xvfb "$MEASURE_TMP/xvfb.log"; then
         cat "$MEASURE_TMP/xvfb.log" >&2
         echo "Xvfb did not start" >&2
@@ -42,17 +44,8 @@ measure_begin() {
     fi
     MEASURE_XVFB=$XVFB_PID
 
-    dbus-daemon --config-file="$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/private-session-bus.conf" \
-        --address="unix:dir=$MEASURE_TMP" --nofork --nopidfile \
-        --print-address=3 3>"$MEASURE_TMP/bus.address" 2>/dev/null &
-    MEASURE_BUS=$!
-    for _ in $(seq 100); do
-        [[ -s $MEASURE_TMP/bus.address ]] && break
-        sleep 0.05
-    done
-    [[ -s $MEASURE_TMP/bus.address ]] || { echo "the session bus did not start" >&2 && exit 1; }
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$MEASURE_TMP/bus.address")
-    export DBUS_SESSION_BUS_ADDRESS
+    start_private_bus "$MEASURE_TMP" || { echo "the session bus did not start" >&2 && exit 1; }
+    MEASURE_BUS=$BUS_PID
 }
 
 # User plus system time of a process, all its threads, in nanoseconds.

@@ -5,6 +5,9 @@
 # a11y_cleanup, which a11y_begin sets as the exit trap; a11y_finish ends them early and fails
 # when any of their processes is left.
 
+# shellcheck source=tests/e2e/private_bus.sh
+source "$(dirname "${BASH_SOURCE[0]}")/private_bus.sh"
+
 BUS_PIDS=()
 SESSION_BUS_PID=""
 LAUNCHER_PID=""
@@ -50,16 +53,9 @@ a11y_begin() {
     trap a11y_cleanup EXIT
     export XDG_RUNTIME_DIR=$E2E_TMP/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    dbus-daemon --config-file=/usr/share/dbus-1/session.conf --address="unix:dir=$E2E_TMP" \
-        --nofork --nopidfile --print-address=3 3>"$E2E_TMP/bus-address" 2>"$E2E_TMP/bus.log" &
-    SESSION_BUS_PID=$!
-    for _ in $(seq 100); do
-        [[ -s $E2E_TMP/bus-address ]] && break
-        sleep 0.1
-    done
-    [[ -s $E2E_TMP/bus-address ]] || fail "the session bus did not start"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus-address")
-    export DBUS_SESSION_BUS_ADDRESS
+    # With the desktop's own configuration, as an assistive tool meets it.
+    start_private_bus "$E2E_TMP" /usr/share/dbus-1/session.conf || fail "the session bus did not start"
+    SESSION_BUS_PID=$BUS_PID
     /usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$E2E_TMP/launcher.log" &
     LAUNCHER_PID=$!
     for _ in $(seq 100); do

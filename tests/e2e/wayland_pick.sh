@@ -14,7 +14,7 @@ chmod 755 "$work"
 cp "$LUMIVIK" "$work/lumivik"
 [[ -z ${WAYLAND_OWNER_STANDIN:-} ]] || cp "$WAYLAND_OWNER_STANDIN" "$work/"
 cp "$here/$scenario" "$here/sway_lib.sh" "$here/../platform/wayland/stand_in_portal.py" \
-    "$here/on_private_bus.sh" "$here/private-session-bus.conf" \
+    "$here/on_private_bus.sh" "$here/private_bus.sh" "$here/private-session-bus.conf" \
     "$work/"
 # A sanitizer build reads its suppressions from the source tree: take them along, with those of
 # Qt's Wayland plugins.

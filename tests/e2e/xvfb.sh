@@ -5,7 +5,9 @@
 start_xvfb() {
     local log=$1 size=${2:-1280x1024} number=""
     exec {displayfd}<> <(:)
-    Xvfb -displayfd "$displayfd" -noreset -screen 0 "${size}x24" -nolisten tcp >>"$log" 2>&1 &
+    # Ended with the shell that started it, also one killed outright.
+    setpriv --pdeathsig TERM Xvfb -displayfd "$displayfd" -noreset -screen 0 "${size}x24" \
+        -nolisten tcp >>"$log" 2>&1 &
     XVFB_PID=$!
     read -r -t 20 number <&"$displayfd" || number=""
     exec {displayfd}>&-
