@@ -65,15 +65,13 @@ public:
 
     // The file that holds the application's texts, for a watch on it; empty for a store that
     // keeps them in no file (it then has no other writers to tell of).
-    virtual QString SettingsFile(const QString& /*application*/) const { return {}; }
+    virtual QString SettingsFile(const QString& application) const = 0;
     // Reads what is stored afresh and gives, key by key, what another writer stored in the
     // sections named since this store read or last wrote it. From then on this store holds
     // those texts as its own: a later write leaves them as they are unless it changes them.
     // Nothing where the stored texts cannot be read now.
-    virtual QList<SettingChange> TakeOthersChanges(const QString& /*application*/,
-                                                   const QStringList& /*sections*/) {
-        return {};
-    }
+    virtual QList<SettingChange> TakeOthersChanges(const QString& application,
+                                                   const QStringList& sections) = 0;
 };
 
 } // namespace lumivik

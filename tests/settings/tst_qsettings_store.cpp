@@ -118,6 +118,10 @@ Values TextsOf(const SavedControls& controls) {
         }
         void KeepUnusable(const QString&) override {}
         QStringList TakeNotes() override { return {}; }
+        QString SettingsFile(const QString&) const override { return {}; }
+        QList<SettingChange> TakeOthersChanges(const QString&, const QStringList&) override {
+            return {};
+        }
     } recorder;
     SaveSettings(recorder, controls);
     return recorder.values;
