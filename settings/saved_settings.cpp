@@ -21,9 +21,9 @@ const SavedOption OptionKeys[] = {{CodeOption::Decimal, DecimalKey, false},
                                   {CodeOption::Html, HtmlKey, false},
                                   {CodeOption::VB, VBKey, false}};
 
-// Whether the store has a name for favourite index: something other than nothing or an empty
-// text, which it may then need told that the name is gone.
-bool HoldsName(SettingsStore& store, int index) {
+} // namespace
+
+bool HoldsFavouriteName(SettingsStore& store, int index) {
     try {
         return !store
                     .ReadSetting(ProgramTitle(), FavouriteNamesSection, FavouriteKey(index),
@@ -33,8 +33,6 @@ bool HoldsName(SettingsStore& store, int index) {
         return true;
     }
 }
-
-} // namespace
 
 PackedColour FavouriteDefault(int index) {
     return QbPalette[static_cast<std::size_t>(index) + 1];
@@ -177,7 +175,7 @@ void SaveSettings(SettingsStore& store, const SavedControls& controls) {
         texts.append({FavouritesSection, FavouriteKey(i), DecimalText(controls.Favourite(i))});
     for (int i = 0; i < SavedFavouriteCount; ++i) {
         const QString name = controls.FavouriteName(i);
-        if (!name.isEmpty() || HoldsName(store, i))
+        if (!name.isEmpty() || HoldsFavouriteName(store, i))
             texts.append({FavouriteNamesSection, FavouriteKey(i), name});
     }
     texts.append({OptionsSection, CurrentColourKey, DecimalText(controls.CurrentColour())});

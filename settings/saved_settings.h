@@ -48,6 +48,9 @@ std::span<const SavedOption> SavedOptions();
 
 // What favourite index (0 to 14) holds when nothing usable is stored: QuickBASIC colour index + 1.
 PackedColour FavouriteDefault(int index);
+// Whether the store has a name for favourite index (a key that holds no text counts): a save
+// that drops the name must then write it empty, one that has none to drop writes no key.
+bool HoldsFavouriteName(SettingsStore& store, int index);
 
 // The application name under which every value is kept: the program's title, asked for afresh
 // at each read and write.

@@ -47,13 +47,12 @@ std::array<PaletteColour, 15> ReadNamedFavourites(SettingsStore& store) {
 void WriteStoredFavourites(SettingsStore& store, std::span<const PaletteColour> favourites) {
     if (favourites.size() > static_cast<std::size_t>(SavedFavouriteCount))
         throw RuntimeError(ErrorKind::InvalidArgument, "more colours than favourites");
-    const std::array<QString, 15> stored = ReadStoredFavouriteNames(store);
     QList<SettingText> texts;
     for (std::size_t i = 0; i < favourites.size(); ++i) {
         const QString key = FavouriteKey(static_cast<int>(i));
         texts.append({FavouritesSection, key, DecimalText(favourites[i].colour)});
         const QString name = QString::fromStdString(favourites[i].name);
-        if (!name.isEmpty() || !stored[i].isEmpty())
+        if (!name.isEmpty() || HoldsFavouriteName(store, static_cast<int>(i)))
             texts.append({FavouriteNamesSection, key, name});
     }
     store.WriteSettings(ProgramTitle(), texts);
